@@ -1,0 +1,106 @@
+// Implementations of the shared helpers declared in binding.hpp.
+
+#include "bindings/binding.hpp"
+
+#include <mruby/compile.h>
+
+// A new data object of `klass` owning a copy of `value`; the caller sets its mirrors.
+template <class T>
+static T *
+new_wrapper(mrb_state *mrb, const T &value, struct RClass *klass, const mrb_data_type *type,
+            mrb_value *object)
+{
+  T *copy = (T *)mrb_malloc(mrb, sizeof(T));
+  *copy = value;
+  *object = mrb_obj_value(mrb_data_object_alloc(mrb, klass, copy, type));
+  return copy;
+}
+
+mrb_value
+wrap_result(mrb_state *mrb, const Vector2 &value)
+{
+  mrb_value object;
+  Vector2 *v = new_wrapper(mrb, value, Vector2_class, &Vector2_type, &object);
+  setup_Vector2(mrb, object, v, v->x, v->y);
+  return object;
+}
+
+mrb_value
+wrap_result(mrb_state *mrb, const Color &value)
+{
+  mrb_value object;
+  Color *c = new_wrapper(mrb, value, Colour_class, &Colour_type, &object);
+  setup_Colour(mrb, object, c, c->r, c->g, c->b, c->a);
+  return object;
+}
+
+mrb_value
+wrap_result(mrb_state *mrb, const Image &value)
+{
+  mrb_value object;
+  Image *i = new_wrapper(mrb, value, Image_class, &Image_type, &object);
+  setup_Image(mrb, object, i, i->width, i->height, i->mipmaps, i->format);
+  return object;
+}
+
+mrb_value
+wrap_result(mrb_state *mrb, const Texture2D &value)
+{
+  mrb_value object;
+  Texture2D *t = new_wrapper(mrb, value, Texture2D_class, &Texture2D_type, &object);
+  setup_Texture2D(mrb, object, t, t->id, t->width, t->height, t->mipmaps, t->format);
+  return object;
+}
+
+mrb_value
+wrap_result(mrb_state *mrb, const Font &value)
+{
+  mrb_value object;
+  Font *f = new_wrapper(mrb, value, Font_class, &Font_type, &object);
+  setup_Font(mrb, object, f, f->baseSize, f->charsCount, f->charsPadding);
+  return object;
+}
+
+mrb_value
+wrap_result(mrb_state *mrb, const Sound &value)
+{
+  mrb_value object;
+  Sound *s = new_wrapper(mrb, value, Sound_class, &Sound_type, &object);
+  setup_Sound(mrb, object, s, s->sampleCount);
+  return object;
+}
+
+mrb_value
+wrap_result(mrb_state *mrb, const Music &value)
+{
+  mrb_value object;
+  Music *m = new_wrapper(mrb, value, Music_class, &Music_type, &object);
+  setup_Music(mrb, object, m, m->ctxType, m->looping, m->sampleCount);
+  return object;
+}
+
+void *
+begin_initialize(mrb_state *mrb, mrb_value self, const mrb_data_type *type, size_t size)
+{
+  void *old = DATA_PTR(self);
+  const mrb_data_type *old_type = DATA_TYPE(self);
+  if (old != nullptr && old_type != nullptr && old_type->dfree != nullptr) {
+    old_type->dfree(mrb, old);
+  }
+  mrb_data_init(self, nullptr, type);   // never leave a released pointer for the collector
+  return mrb_calloc(mrb, 1, size);
+}
+
+void
+load_registration_text(mrb_state *mrb, const char *text, const char *name)
+{
+  mrbc_context *context = mrbc_context_new(mrb);
+  mrbc_filename(mrb, context, name);
+  mrb_load_string_cxt(mrb, text, context);
+  mrbc_context_free(mrb, context);
+  if (mrb->exc) {
+    // A registration text that raises is a bug in the binding layer: say so, then go on.
+    mrb_print_error(mrb);
+    mrb->exc = nullptr;
+  }
+}

@@ -1,0 +1,176 @@
+// The shared helpers of the binding layer: narrowing rules, mirrors, wrapper results,
+// value-class initialisation and setters, and registration texts. Every binding file
+// includes this one header; none spells these rules out again.
+//
+// Hazard: Debian's libmruby is built as C and raises by longjmp. No C++ object with a destructor
+// may be alive across an mruby call that can raise (mrb_get_args, mrb_data_get_ptr, mrb_raise,
+// allocation). Parse into plain locals first, then act.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+
+#include <mruby.h>
+#include <mruby/array.h>
+#include <mruby/class.h>
+#include <mruby/data.h>
+#include <mruby/string.h>
+#include <mruby/variable.h>
+
+#include "engine.h"
+#include "bindings/registration.hpp"
+#include "bindings/registry.hpp"
+
+//----------------------------------------------------------------------------------
+// Narrowing: what a parsed script number becomes in a game-library field or parameter
+//----------------------------------------------------------------------------------
+
+inline int32_t  to_i32(mrb_int v)   { return (int32_t)(uint32_t)(uint64_t)v; }   // low 32 bits
+inline uint32_t to_u32(mrb_int v)   { return (uint32_t)(uint64_t)v; }            // low 32 bits
+inline uint8_t  to_u8(mrb_int v)    { return (uint8_t)(uint64_t)v; }             // low 8 bits
+inline float    to_f32(mrb_float v) { return (float)v; }                         // nearest single
+
+//----------------------------------------------------------------------------------
+// Results
+//----------------------------------------------------------------------------------
+
+inline mrb_value int_result(mrb_state *mrb, int value)             { return mrb_int_value(mrb, value); }
+inline mrb_value uint_result(mrb_state *mrb, unsigned int value)   { return mrb_int_value(mrb, (mrb_int)value); }
+inline mrb_value float_result(mrb_state *mrb, double value)        { return mrb_float_value(mrb, value); }
+inline mrb_value bool_result(bool value)                           { return mrb_bool_value(value); }
+
+// A new String copied from a game-library C string; an absent string gives "".
+inline mrb_value
+string_result(mrb_state *mrb, const char *text)
+{
+  return mrb_str_new_cstr(mrb, text ? text : "");
+}
+
+//----------------------------------------------------------------------------------
+// Mirrors: the instance variables that copy a structure's fields for the script readers
+//----------------------------------------------------------------------------------
+
+inline void
+set_mirror(mrb_state *mrb, mrb_value self, const char *name, mrb_value value)
+{
+  mrb_iv_set(mrb, self, mrb_intern_cstr(mrb, name), value);
+}
+
+//----------------------------------------------------------------------------------
+// The value classes: descriptors, class globals, free and setup functions
+//----------------------------------------------------------------------------------
+
+extern const struct mrb_data_type Camera2D_type, Colour_type, Font_type, Image_type, Music_type,
+                                  Rectangle_type, Sound_type, Texture2D_type, Vector2_type;
+extern struct RClass *Camera2D_class, *Colour_class, *Font_class, *Image_class, *Music_class,
+                     *Rectangle_class, *Sound_class, *Texture2D_class, *Vector2_class;
+
+void free_camera2d(mrb_state *mrb, void *pointer);
+void free_colour(mrb_state *mrb, void *pointer);
+void free_font(mrb_state *mrb, void *pointer);
+void free_image(mrb_state *mrb, void *pointer);
+void free_music(mrb_state *mrb, void *pointer);
+void free_rectangle(mrb_state *mrb, void *pointer);
+void free_sound(mrb_state *mrb, void *pointer);
+void free_texture2d(mrb_state *mrb, void *pointer);
+void free_vector(mrb_state *mrb, void *pointer);
+
+// Each stores the given values narrowed into the structure, in field order, and mirrors
+// the stored values.
+void setup_Vector2(mrb_state *mrb, mrb_value self, Vector2 *vector, mrb_float x, mrb_float y);
+void setup_Colour(mrb_state *mrb, mrb_value self, Color *colour,
+                  mrb_int red, mrb_int green, mrb_int blue, mrb_int alpha);
+void setup_Image(mrb_state *mrb, mrb_value self, Image *image,
+                 mrb_int width, mrb_int height, mrb_int mipmaps, mrb_int format);
+void setup_Texture2D(mrb_state *mrb, mrb_value self, Texture2D *texture,
+                     mrb_int id, mrb_int width, mrb_int height, mrb_int mipmaps, mrb_int format);
+void setup_Font(mrb_state *mrb, mrb_value self, Font *font,
+                mrb_int base_size, mrb_int chars_count, mrb_int chars_padding);
+void setup_Sound(mrb_state *mrb, mrb_value self, Sound *sound, mrb_int sample_count);
+void setup_Music(mrb_state *mrb, mrb_value self, Music *music,
+                 mrb_int context_type, mrb_bool looping, mrb_int sample_count);
+
+//----------------------------------------------------------------------------------
+// Wrapper results: a new object owning a copy of a structure the game library returned.
+// Neither new nor initialize runs; the copy is not entered in the ownership registry.
+//----------------------------------------------------------------------------------
+
+mrb_value wrap_result(mrb_state *mrb, const Vector2 &value);
+mrb_value wrap_result(mrb_state *mrb, const Color &value);
+mrb_value wrap_result(mrb_state *mrb, const Image &value);
+mrb_value wrap_result(mrb_state *mrb, const Texture2D &value);
+mrb_value wrap_result(mrb_state *mrb, const Font &value);
+mrb_value wrap_result(mrb_state *mrb, const Sound &value);
+mrb_value wrap_result(mrb_state *mrb, const Music &value);
+
+//----------------------------------------------------------------------------------
+// Value-class initialize and setters
+//----------------------------------------------------------------------------------
+
+// Steps 2 to 4 of every initialize, after its arguments are parsed: release a structure the
+// object already holds (through the class's free function, as collection would), leave the
+// object empty with the class's descriptor, and answer a new zeroed structure.
+void *begin_initialize(mrb_state *mrb, mrb_value self, const mrb_data_type *type, size_t size);
+
+// The last step: the object now holds `structure`.
+inline mrb_value
+finish_initialize(mrb_value self, void *structure, const mrb_data_type *type)
+{
+  mrb_data_init(self, structure, type);
+  return self;
+}
+
+// Setter of an integer field: stores the parsed Integer narrowed to the field's type, mirrors
+// the Integer as given and answers the stored value (zero-extended when unsigned).
+template <class Struct, class Field>
+mrb_value
+integer_setter(mrb_state *mrb, mrb_value self, const mrb_data_type *type,
+               Field Struct::*field, const char *mirror)
+{
+  mrb_int value;
+  mrb_get_args(mrb, "i", &value);
+
+  Struct *structure = (Struct *)mrb_data_get_ptr(mrb, self, type);
+  structure->*field = (Field)value;
+  set_mirror(mrb, self, mirror, mrb_int_value(mrb, value));
+  return mrb_int_value(mrb, (mrb_int)(structure->*field));
+}
+
+// Setter of a float field: stores the nearest single-precision value, mirrors and answers
+// the parsed double.
+template <class Struct>
+mrb_value
+float_setter(mrb_state *mrb, mrb_value self, const mrb_data_type *type,
+             float Struct::*field, const char *mirror)
+{
+  mrb_float value;
+  mrb_get_args(mrb, "f", &value);
+
+  Struct *structure = (Struct *)mrb_data_get_ptr(mrb, self, type);
+  structure->*field = to_f32(value);
+  set_mirror(mrb, self, mirror, mrb_float_value(mrb, value));
+  return mrb_float_value(mrb, value);
+}
+
+// Setter of a bool field: stores the argument's truth value, mirrors and answers it.
+template <class Struct>
+mrb_value
+bool_setter(mrb_state *mrb, mrb_value self, const mrb_data_type *type,
+            bool Struct::*field, const char *mirror)
+{
+  mrb_bool value;
+  mrb_get_args(mrb, "b", &value);
+
+  Struct *structure = (Struct *)mrb_data_get_ptr(mrb, self, type);
+  structure->*field = value;
+  set_mirror(mrb, self, mirror, mrb_bool_value(structure->*field));
+  return mrb_bool_value(structure->*field);
+}
+
+//----------------------------------------------------------------------------------
+// Registration texts
+//----------------------------------------------------------------------------------
+
+// Compiles and runs an extension or constant text at the top level. `name` is the text's file
+// name, so a backtrace from it says where it came from.
+void load_registration_text(mrb_state *mrb, const char *text, const char *name);

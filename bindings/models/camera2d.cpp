@@ -1,0 +1,100 @@
+// Camera2D: native storage, initialize and setters; readers, offset=, target= and to_h are in
+// camera2d.rb. The offset and target are Vector2 views into the camera's own structure, so
+// writing camera.offset.x moves the camera. The ownership registry keeps the structure from
+// being released twice; each view also holds a hidden reference to its camera, so the camera
+// structure lives as long as any view of it can still be reached.
+
+#include "bindings/binding.hpp"
+#include "bindings/models/camera2d_rb.h"
+
+#include <cstddef>
+
+struct RClass *Camera2D_class;
+const struct mrb_data_type Camera2D_type = { "Camera2D", free_camera2d };
+
+// Hidden instance variable (no "@", so scripts never see it) holding a view's camera.
+static const char VIEW_PARENT[] = "__camera__";
+
+void
+free_camera2d(mrb_state *mrb, void *pointer)
+{
+  free_klass(mrb, pointer, "Camera2D");
+}
+
+// A Vector2 view of `field`, mirroring the values copied into it from `source`.
+static mrb_value
+make_view(mrb_state *mrb, mrb_value camera, Vector2 *field, const Vector2 *source)
+{
+  mrb_value view = mrb_obj_value(mrb_data_object_alloc(mrb, Vector2_class, field, &Vector2_type));
+  field->x = source->x;  set_mirror(mrb, view, "@x", mrb_float_value(mrb, field->x));
+  field->y = source->y;  set_mirror(mrb, view, "@y", mrb_float_value(mrb, field->y));
+  mrb_iv_set(mrb, view, mrb_intern_cstr(mrb, VIEW_PARENT), camera);
+  return view;
+}
+
+// Before a camera is initialised again, its old views get structures of their own, keeping
+// their last values, so a script that still holds one never reaches released memory.
+static void
+detach_view(mrb_state *mrb, mrb_value view, Vector2 *old_field)
+{
+  if (!mrb_data_p(view) || DATA_TYPE(view) != &Vector2_type || DATA_PTR(view) != old_field) return;
+
+  int32_t index = (int32_t)is_owned(old_field);
+  if (index >= 0) owned_objects.erase(owned_objects.begin() + index);
+  Vector2 *own = (Vector2 *)mrb_malloc(mrb, sizeof(Vector2));
+  *own = *old_field;
+  DATA_PTR(view) = own;
+  mrb_iv_remove(mrb, view, mrb_intern_cstr(mrb, VIEW_PARENT));
+}
+
+static mrb_value
+mrb_Camera2D_initialize(mrb_state *mrb, mrb_value self)
+{
+  Vector2 *offset, *target;
+  mrb_float rotation, zoom;
+  mrb_get_args(mrb, "ddff", &offset, &Vector2_type, &target, &Vector2_type, &rotation, &zoom);
+
+  Camera2D *old = (Camera2D *)DATA_PTR(self);
+  if (old != nullptr && DATA_TYPE(self) == &Camera2D_type) {
+    detach_view(mrb, mrb_iv_get(mrb, self, mrb_intern_lit(mrb, "@offset")), &old->offset);
+    detach_view(mrb, mrb_iv_get(mrb, self, mrb_intern_lit(mrb, "@target")), &old->target);
+  }
+  // Read the given vectors before the old structure goes: one of them may be an old view.
+  Vector2 offset_value = *offset, target_value = *target;
+
+  Camera2D *camera = (Camera2D *)begin_initialize(mrb, self, &Camera2D_type, sizeof(Camera2D));
+  set_mirror(mrb, self, "@offset", make_view(mrb, self, &camera->offset, &offset_value));
+  set_mirror(mrb, self, "@target", make_view(mrb, self, &camera->target, &target_value));
+  camera->rotation = to_f32(rotation);  set_mirror(mrb, self, "@rotation", mrb_float_value(mrb, camera->rotation));
+  camera->zoom = to_f32(zoom);          set_mirror(mrb, self, "@zoom",     mrb_float_value(mrb, camera->zoom));
+
+  add_parent(camera, "Camera2D");
+  add_owned_object(&camera->offset);
+  add_owned_object(&camera->target);
+  return finish_initialize(self, camera, &Camera2D_type);
+}
+
+static mrb_value
+mrb_Camera2D_set_rotation(mrb_state *mrb, mrb_value self)
+{
+  return float_setter(mrb, self, &Camera2D_type, &Camera2D::rotation, "@rotation");
+}
+
+static mrb_value
+mrb_Camera2D_set_zoom(mrb_state *mrb, mrb_value self)
+{
+  return float_setter(mrb, self, &Camera2D_type, &Camera2D::zoom, "@zoom");
+}
+
+void
+append_models_Camera2D(mrb_state *mrb)
+{
+  Camera2D_class = mrb_define_class(mrb, "Camera2D", mrb->object_class);
+  MRB_SET_INSTANCE_TT(Camera2D_class, MRB_TT_DATA);
+
+  mrb_define_method(mrb, Camera2D_class, "initialize", mrb_Camera2D_initialize,   MRB_ARGS_REQ(4));
+  mrb_define_method(mrb, Camera2D_class, "rotation=",  mrb_Camera2D_set_rotation, MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, Camera2D_class, "zoom=",      mrb_Camera2D_set_zoom,     MRB_ARGS_REQ(1));
+
+  load_registration_text(mrb, camera2d_rb, "camera2d.rb");
+}

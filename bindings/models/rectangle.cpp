@@ -1,0 +1,66 @@
+// Rectangle: native storage, initialize and setters; readers and to_h are in rectangle.rb.
+
+#include "bindings/binding.hpp"
+#include "bindings/models/rectangle_rb.h"
+
+struct RClass *Rectangle_class;
+const struct mrb_data_type Rectangle_type = { "Rectangle", free_rectangle };
+
+void
+free_rectangle(mrb_state *mrb, void *pointer)
+{
+  free_klass(mrb, pointer, "Rectangle");
+}
+
+static mrb_value
+mrb_Rectangle_initialize(mrb_state *mrb, mrb_value self)
+{
+  mrb_float x, y, width, height;
+  mrb_get_args(mrb, "ffff", &x, &y, &width, &height);
+
+  Rectangle *rect = (Rectangle *)begin_initialize(mrb, self, &Rectangle_type, sizeof(Rectangle));
+  rect->x = to_f32(x);            set_mirror(mrb, self, "@x",      mrb_float_value(mrb, rect->x));
+  rect->y = to_f32(y);            set_mirror(mrb, self, "@y",      mrb_float_value(mrb, rect->y));
+  rect->width = to_f32(width);    set_mirror(mrb, self, "@width",  mrb_float_value(mrb, rect->width));
+  rect->height = to_f32(height);  set_mirror(mrb, self, "@height", mrb_float_value(mrb, rect->height));
+  return finish_initialize(self, rect, &Rectangle_type);
+}
+
+static mrb_value
+mrb_Rectangle_set_x(mrb_state *mrb, mrb_value self)
+{
+  return float_setter(mrb, self, &Rectangle_type, &Rectangle::x, "@x");
+}
+
+static mrb_value
+mrb_Rectangle_set_y(mrb_state *mrb, mrb_value self)
+{
+  return float_setter(mrb, self, &Rectangle_type, &Rectangle::y, "@y");
+}
+
+static mrb_value
+mrb_Rectangle_set_width(mrb_state *mrb, mrb_value self)
+{
+  return float_setter(mrb, self, &Rectangle_type, &Rectangle::width, "@width");
+}
+
+static mrb_value
+mrb_Rectangle_set_height(mrb_state *mrb, mrb_value self)
+{
+  return float_setter(mrb, self, &Rectangle_type, &Rectangle::height, "@height");
+}
+
+void
+append_models_Rectangle(mrb_state *mrb)
+{
+  Rectangle_class = mrb_define_class(mrb, "Rectangle", mrb->object_class);
+  MRB_SET_INSTANCE_TT(Rectangle_class, MRB_TT_DATA);
+
+  mrb_define_method(mrb, Rectangle_class, "initialize", mrb_Rectangle_initialize, MRB_ARGS_REQ(4));
+  mrb_define_method(mrb, Rectangle_class, "x=",         mrb_Rectangle_set_x,      MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, Rectangle_class, "y=",         mrb_Rectangle_set_y,      MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, Rectangle_class, "width=",     mrb_Rectangle_set_width,  MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, Rectangle_class, "height=",    mrb_Rectangle_set_height, MRB_ARGS_REQ(1));
+
+  load_registration_text(mrb, rectangle_rb, "rectangle.rb");
+}

@@ -1,0 +1,9 @@
+# Ruby half of Texture2D; the native half is texture2d.cpp.
+
+class Texture2D
+  attr_reader :id, :width, :height, :mipmaps, :format
+
+  def to_h
+    { id: id, width: width, height: height, mipmaps: mipmaps, format: format }
+  end
+end

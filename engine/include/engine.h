@@ -1,0 +1,412 @@
+// engine.h: Zandor's game library, the one header the bindings include.
+// Structures keep the names, field order and types of raylib 3.7's, so script wrappers hold them
+// as they are; functions keep raylib 3.7's names and signatures. C linkage, plain structs by value.
+#ifndef ZANDOR_ENGINE_H
+#define ZANDOR_ENGINE_H
+
+#include <stdbool.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+//----------------------------------------------------------------------------------
+// Structures
+//----------------------------------------------------------------------------------
+
+typedef struct Vector2 {
+    float x;
+    float y;
+} Vector2;
+
+typedef struct Rectangle {
+    float x;                // left edge
+    float y;                // top edge
+    float width;
+    float height;
+} Rectangle;
+
+typedef struct Color {
+    unsigned char r;
+    unsigned char g;
+    unsigned char b;
+    unsigned char a;        // 255 is opaque
+} Color;
+
+typedef struct Camera2D {
+    Vector2 offset;         // displacement of the target on the screen
+    Vector2 target;         // world point looked at; centre of rotation and zoom
+    float rotation;         // degrees
+    float zoom;             // 1.0 is no scaling
+} Camera2D;
+
+typedef struct Image {
+    void *data;             // pixel bytes, or NULL
+    int width;
+    int height;
+    int mipmaps;            // 1 for a plain image
+    int format;             // PixelFormat
+} Image;
+
+typedef struct Texture {
+    unsigned int id;        // OpenGL texture name, 0 when none
+    int width;
+    int height;
+    int mipmaps;
+    int format;             // PixelFormat
+} Texture;
+
+typedef Texture Texture2D;
+
+typedef struct CharInfo {
+    int value;              // Unicode code point
+    int offsetX;
+    int offsetY;
+    int advanceX;
+    Image image;            // glyph bitmap (grey + alpha)
+} CharInfo;
+
+typedef struct Font {
+    int baseSize;           // height the glyphs were made for, in pixels
+    int charsCount;
+    int charsPadding;       // padding around each glyph in the atlas
+    Texture2D texture;      // glyph atlas
+    Rectangle *recs;        // glyph rectangles in the atlas
+    CharInfo *chars;        // glyph metrics
+} Font;
+
+typedef struct rAudioBuffer rAudioBuffer;   // engine-internal playback buffer
+
+typedef struct AudioStream {
+    rAudioBuffer *buffer;
+    unsigned int sampleRate;
+    unsigned int sampleSize;    // bits per sample: 8, 16 or 32
+    unsigned int channels;
+} AudioStream;
+
+typedef struct Sound {
+    AudioStream stream;
+    unsigned int sampleCount;   // frames times channels
+} Sound;
+
+typedef struct Music {
+    AudioStream stream;
+    unsigned int sampleCount;
+    bool looping;
+    int ctxType;                // MusicContextType
+    void *ctxData;              // decoder state
+} Music;
+
+//----------------------------------------------------------------------------------
+// Enumerations
+//----------------------------------------------------------------------------------
+
+typedef enum {
+    FLAG_VSYNC_HINT         = 0x00000040,
+    FLAG_FULLSCREEN_MODE    = 0x00000002,
+    FLAG_WINDOW_RESIZABLE   = 0x00000004,
+    FLAG_WINDOW_UNDECORATED = 0x00000008,
+    FLAG_WINDOW_HIDDEN      = 0x00000080,
+    FLAG_WINDOW_MINIMIZED   = 0x00000200,
+    FLAG_WINDOW_MAXIMIZED   = 0x00000400,
+    FLAG_WINDOW_UNFOCUSED   = 0x00000800,
+    FLAG_WINDOW_TOPMOST     = 0x00001000,
+    FLAG_WINDOW_ALWAYS_RUN  = 0x00000100,
+    FLAG_WINDOW_TRANSPARENT = 0x00000010,
+    FLAG_WINDOW_HIGHDPI     = 0x00002000,
+    FLAG_MSAA_4X_HINT       = 0x00000020,
+    FLAG_INTERLACED_HINT    = 0x00010000
+} ConfigFlags;
+
+typedef enum {
+    LOG_ALL = 0,
+    LOG_TRACE,
+    LOG_DEBUG,
+    LOG_INFO,
+    LOG_WARNING,
+    LOG_ERROR,
+    LOG_FATAL,
+    LOG_NONE
+} TraceLogLevel;
+
+typedef enum {
+    PIXELFORMAT_UNCOMPRESSED_GRAYSCALE = 1,     // 8 bit per pixel (no alpha)
+    PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA,        // 8*2 bpp (2 channels)
+    PIXELFORMAT_UNCOMPRESSED_R5G6B5,            // 16 bpp
+    PIXELFORMAT_UNCOMPRESSED_R8G8B8,            // 24 bpp
+    PIXELFORMAT_UNCOMPRESSED_R5G5B5A1,          // 16 bpp (1 bit alpha)
+    PIXELFORMAT_UNCOMPRESSED_R4G4B4A4,          // 16 bpp (4 bit alpha)
+    PIXELFORMAT_UNCOMPRESSED_R8G8B8A8,          // 32 bpp
+    PIXELFORMAT_UNCOMPRESSED_R32,               // 32 bpp (1 channel, float)
+    PIXELFORMAT_UNCOMPRESSED_R32G32B32,         // 32*3 bpp (3 channels, float)
+    PIXELFORMAT_UNCOMPRESSED_R32G32B32A32,      // 32*4 bpp (4 channels, float)
+    PIXELFORMAT_COMPRESSED_DXT1_RGB,            // 4 bpp (no alpha)
+    PIXELFORMAT_COMPRESSED_DXT1_RGBA,           // 4 bpp (1 bit alpha)
+    PIXELFORMAT_COMPRESSED_DXT3_RGBA,           // 8 bpp
+    PIXELFORMAT_COMPRESSED_DXT5_RGBA,           // 8 bpp
+    PIXELFORMAT_COMPRESSED_ETC1_RGB,            // 4 bpp
+    PIXELFORMAT_COMPRESSED_ETC2_RGB,            // 4 bpp
+    PIXELFORMAT_COMPRESSED_ETC2_EAC_RGBA,       // 8 bpp
+    PIXELFORMAT_COMPRESSED_PVRT_RGB,            // 4 bpp
+    PIXELFORMAT_COMPRESSED_PVRT_RGBA,           // 4 bpp
+    PIXELFORMAT_COMPRESSED_ASTC_4x4_RGBA,       // 8 bpp
+    PIXELFORMAT_COMPRESSED_ASTC_8x8_RGBA        // 2 bpp
+} PixelFormat;
+
+typedef enum {
+    MUSIC_AUDIO_NONE = 0,
+    MUSIC_AUDIO_WAV,
+    MUSIC_AUDIO_OGG,
+    MUSIC_AUDIO_FLAC,
+    MUSIC_AUDIO_MP3,
+    MUSIC_MODULE_XM,
+    MUSIC_MODULE_MOD
+} MusicContextType;
+
+// Key codes used by the engine itself (the full KEY_* table is the script's constant text)
+enum {
+    KEY_NULL   = 0,
+    KEY_SPACE  = 32,
+    KEY_ESCAPE = 256,
+    KEY_F12    = 301,
+    KEY_LEFT_CONTROL  = 341,
+    KEY_RIGHT_CONTROL = 345
+};
+
+//----------------------------------------------------------------------------------
+// Window and monitors
+//----------------------------------------------------------------------------------
+
+void InitWindow(int width, int height, const char *title);  // Open the window and its OpenGL context
+bool WindowShouldClose(void);                    // True once after a close request or the exit key
+void CloseWindow(void);                          // Close the window and release the context
+bool IsWindowReady(void);
+bool IsWindowFullscreen(void);
+bool IsWindowHidden(void);
+bool IsWindowMinimized(void);
+bool IsWindowMaximized(void);
+bool IsWindowFocused(void);
+bool IsWindowResized(void);                      // Resized during the last frame
+bool IsWindowState(unsigned int flag);
+void SetWindowState(unsigned int flags);
+void ClearWindowState(unsigned int flags);
+void ToggleFullscreen(void);
+void MaximizeWindow(void);
+void MinimizeWindow(void);
+void RestoreWindow(void);
+void SetWindowIcon(Image image);                 // 8-bit RGBA images only
+void SetWindowTitle(const char *title);
+void SetWindowPosition(int x, int y);
+void SetWindowMonitor(int monitor);
+void SetWindowMinSize(int width, int height);
+void SetWindowSize(int width, int height);
+int GetScreenWidth(void);
+int GetScreenHeight(void);
+int GetMonitorCount(void);
+int GetCurrentMonitor(void);
+Vector2 GetMonitorPosition(int monitor);
+int GetMonitorWidth(int monitor);
+int GetMonitorHeight(int monitor);
+int GetMonitorRefreshRate(int monitor);
+Vector2 GetWindowPosition(void);
+Vector2 GetWindowScaleDPI(void);
+void SetClipboardText(const char *text);
+const char *GetClipboardText(void);
+
+//----------------------------------------------------------------------------------
+// Cursor
+//----------------------------------------------------------------------------------
+
+void ShowCursor(void);
+void HideCursor(void);
+bool IsCursorHidden(void);
+void EnableCursor(void);                         // Leave relative (locked) mode
+void DisableCursor(void);                        // Hide and lock the cursor to the window
+bool IsCursorOnScreen(void);
+
+//----------------------------------------------------------------------------------
+// Frame, drawing modes and screen space
+//----------------------------------------------------------------------------------
+
+void ClearBackground(Color color);
+void BeginDrawing(void);
+void EndDrawing(void);                           // Show the frame, wait out the target time, poll input
+void BeginMode2D(Camera2D camera);
+void EndMode2D(void);
+void BeginScissorMode(int x, int y, int width, int height);
+void EndScissorMode(void);
+Vector2 GetWorldToScreen2D(Vector2 position, Camera2D camera);
+Vector2 GetScreenToWorld2D(Vector2 position, Camera2D camera);
+
+//----------------------------------------------------------------------------------
+// Timing
+//----------------------------------------------------------------------------------
+
+void SetTargetFPS(int fps);
+int GetFPS(void);
+float GetFrameTime(void);                        // Seconds the previous frame lasted
+double GetTime(void);                            // Seconds since InitWindow
+
+//----------------------------------------------------------------------------------
+// Miscellany: flags, trace log, screenshots, files, URL
+//----------------------------------------------------------------------------------
+
+void SetConfigFlags(unsigned int flags);         // Before InitWindow
+void SetTraceLogLevel(int logType);
+void TraceLog(int logType, const char *text, ...);   // Level 5 (error) ends the process
+void TakeScreenshot(const char *fileName);
+void OpenURL(const char *url);
+const char *GetWorkingDirectory(void);           // NULL when unreadable
+const char *GetDirectoryPath(const char *filePath);
+bool ChangeDirectory(const char *dir);
+bool IsFileDropped(void);
+char **GetDroppedFiles(int *count);
+void ClearDroppedFiles(void);
+
+//----------------------------------------------------------------------------------
+// Keyboard, mouse, touch, gestures, gamepads
+//----------------------------------------------------------------------------------
+
+bool IsKeyPressed(int key);
+bool IsKeyDown(int key);
+bool IsKeyReleased(int key);
+bool IsKeyUp(int key);
+void SetExitKey(int key);
+int GetKeyPressed(void);
+int GetCharPressed(void);
+
+bool IsGamepadAvailable(int gamepad);
+const char *GetGamepadName(int gamepad);
+bool IsGamepadButtonPressed(int gamepad, int button);
+bool IsGamepadButtonDown(int gamepad, int button);
+bool IsGamepadButtonReleased(int gamepad, int button);
+bool IsGamepadButtonUp(int gamepad, int button);
+int GetGamepadButtonPressed(void);
+int GetGamepadAxisCount(int gamepad);
+float GetGamepadAxisMovement(int gamepad, int axis);
+int SetGamepadMappings(const char *mappings);
+
+bool IsMouseButtonPressed(int button);
+bool IsMouseButtonDown(int button);
+bool IsMouseButtonReleased(int button);
+bool IsMouseButtonUp(int button);
+int GetMouseX(void);
+int GetMouseY(void);
+Vector2 GetMousePosition(void);
+void SetMousePosition(int x, int y);
+void SetMouseOffset(int offsetX, int offsetY);
+void SetMouseScale(float scaleX, float scaleY);
+float GetMouseWheelMove(void);
+void SetMouseCursor(int cursor);
+
+int GetTouchX(void);
+int GetTouchY(void);
+Vector2 GetTouchPosition(int index);
+
+void SetGesturesEnabled(unsigned int flags);
+int GetGestureDetected(void);
+
+//----------------------------------------------------------------------------------
+// Shapes and collision
+//----------------------------------------------------------------------------------
+
+void DrawPixel(int posX, int posY, Color color);
+void DrawPixelV(Vector2 position, Color color);
+void DrawLine(int startPosX, int startPosY, int endPosX, int endPosY, Color color);
+void DrawLineV(Vector2 startPos, Vector2 endPos, Color color);
+void DrawLineEx(Vector2 startPos, Vector2 endPos, float thick, Color color);
+void DrawLineBezier(Vector2 startPos, Vector2 endPos, float thick, Color color);
+void DrawLineBezierQuad(Vector2 startPos, Vector2 endPos, Vector2 controlPos, float thick, Color color);
+void DrawLineStrip(Vector2 *points, int pointsCount, Color color);
+void DrawCircle(int centerX, int centerY, float radius, Color color);
+void DrawCircleSector(Vector2 center, float radius, float startAngle, float endAngle, int segments, Color color);
+void DrawCircleSectorLines(Vector2 center, float radius, float startAngle, float endAngle, int segments, Color color);
+void DrawCircleGradient(int centerX, int centerY, float radius, Color color1, Color color2);
+void DrawCircleV(Vector2 center, float radius, Color color);
+void DrawCircleLines(int centerX, int centerY, float radius, Color color);
+void DrawEllipse(int centerX, int centerY, float radiusH, float radiusV, Color color);
+void DrawEllipseLines(int centerX, int centerY, float radiusH, float radiusV, Color color);
+void DrawRing(Vector2 center, float innerRadius, float outerRadius, float startAngle, float endAngle, int segments, Color color);
+void DrawRingLines(Vector2 center, float innerRadius, float outerRadius, float startAngle, float endAngle, int segments, Color color);
+void DrawRectangle(int posX, int posY, int width, int height, Color color);
+void DrawRectangleV(Vector2 position, Vector2 size, Color color);
+void DrawRectangleRec(Rectangle rec, Color color);
+void DrawRectanglePro(Rectangle rec, Vector2 origin, float rotation, Color color);
+void DrawRectangleGradientV(int posX, int posY, int width, int height, Color color1, Color color2);
+void DrawRectangleGradientH(int posX, int posY, int width, int height, Color color1, Color color2);
+void DrawRectangleGradientEx(Rectangle rec, Color col1, Color col2, Color col3, Color col4);
+void DrawRectangleLines(int posX, int posY, int width, int height, Color color);
+void DrawRectangleLinesEx(Rectangle rec, int lineThick, Color color);
+void DrawRectangleRounded(Rectangle rec, float roundness, int segments, Color color);
+void DrawRectangleRoundedLines(Rectangle rec, float roundness, int segments, int lineThick, Color color);
+void DrawTriangle(Vector2 v1, Vector2 v2, Vector2 v3, Color color);
+void DrawTriangleLines(Vector2 v1, Vector2 v2, Vector2 v3, Color color);
+bool CheckCollisionPointRec(Vector2 point, Rectangle rec);
+
+//----------------------------------------------------------------------------------
+// Images and textures
+//----------------------------------------------------------------------------------
+
+Image LoadImage(const char *fileName);           // data NULL and zero size on failure
+Color *LoadImageColors(Image image);             // width*height RGBA colours, or NULL
+void UnloadImageColors(Color *colors);
+void UnloadImage(Image image);
+bool ExportImage(Image image, const char *fileName);
+Texture2D LoadTexture(const char *fileName);     // id 0 on failure
+Texture2D LoadTextureFromImage(Image image);
+void UnloadTexture(Texture2D texture);
+void DrawTexture(Texture2D texture, int posX, int posY, Color tint);
+void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint);
+Color Fade(Color color, float alpha);
+Image GetScreenData(void);                       // The window's pixels, 8-bit RGBA, top row first
+
+//----------------------------------------------------------------------------------
+// Text and fonts
+//----------------------------------------------------------------------------------
+
+Font GetFontDefault(void);
+Font LoadFont(const char *fileName);             // The built-in font when the file fails
+void DrawFPS(int posX, int posY);
+void DrawText(const char *text, int posX, int posY, int fontSize, Color color);
+void DrawTextEx(Font font, const char *text, Vector2 position, float fontSize, float spacing, Color tint);
+
+//----------------------------------------------------------------------------------
+// Audio
+//----------------------------------------------------------------------------------
+
+void InitAudioDevice(void);
+void CloseAudioDevice(void);
+bool IsAudioDeviceReady(void);
+void SetMasterVolume(float volume);              // 0.0 to 1.0
+
+Sound LoadSound(const char *fileName);           // No buffer and sample count 0 on failure
+void UnloadSound(Sound sound);
+void PlaySound(Sound sound);
+void StopSound(Sound sound);
+void PauseSound(Sound sound);
+void ResumeSound(Sound sound);
+void PlaySoundMulti(Sound sound);                // Plays on one of 16 shared channels
+void StopSoundMulti(void);
+int GetSoundsPlaying(void);
+bool IsSoundPlaying(Sound sound);
+void SetSoundVolume(Sound sound, float volume);
+void SetSoundPitch(Sound sound, float pitch);
+
+Music LoadMusicStream(const char *fileName);     // No decoder on failure
+void UnloadMusicStream(Music music);
+void PlayMusicStream(Music music);
+bool IsMusicPlaying(Music music);
+void UpdateMusicStream(Music music);             // Refill the stream's buffers; call once per frame
+void StopMusicStream(Music music);
+void PauseMusicStream(Music music);
+void ResumeMusicStream(Music music);
+void SetMusicVolume(Music music, float volume);
+void SetMusicPitch(Music music, float pitch);
+float GetMusicTimeLength(Music music);
+float GetMusicTimePlayed(Music music);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif // ZANDOR_ENGINE_H

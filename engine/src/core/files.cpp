@@ -1,0 +1,162 @@
+// Working directory, path helpers and whole-file reading and writing.
+
+#include "engine.h"
+#include "core/files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+static constexpr size_t MAX_PATH_LENGTH = 4096;
+
+const char *GetWorkingDirectory(void)
+{
+    static char buffer[MAX_PATH_LENGTH];
+    return getcwd(buffer, sizeof buffer);   // NULL when the path does not fit or cannot be read
+}
+
+const char *GetDirectoryPath(const char *filePath)
+{
+    static char buffer[MAX_PATH_LENGTH];
+    buffer[0] = '\0';
+    if (filePath == nullptr) return buffer;
+
+    const char *lastSeparator = nullptr;
+    for (const char *c = filePath; *c; c++)
+        if (*c == '/' || *c == '\\') lastSeparator = c;
+
+    if (lastSeparator == nullptr) {
+        strcpy(buffer, "./");
+        return buffer;
+    }
+
+    const bool absolute = filePath[0] == '/' || filePath[0] == '\\' ||
+                          (filePath[0] != '\0' && filePath[1] == ':');
+    size_t keep = (size_t)(lastSeparator - filePath);
+    if (absolute) {
+        if (keep == 0) keep = 1;            // only the leading separator: the root itself
+        keep = std::min(keep, sizeof buffer - 1);
+        memcpy(buffer, filePath, keep);
+        buffer[keep] = '\0';
+    } else {
+        keep = std::min(keep, sizeof buffer - 3);
+        buffer[0] = '.';
+        buffer[1] = '/';
+        memcpy(buffer + 2, filePath, keep);
+        buffer[keep + 2] = '\0';
+    }
+    return buffer;
+}
+
+bool ChangeDirectory(const char *dir)
+{
+    if (chdir(dir) != 0) {
+        TraceLog(LOG_WARNING, "SYSTEM: Failed to change to directory: %s", dir);
+        return false;
+    }
+    return true;
+}
+
+bool LoadFileData(const char *fileName, std::vector<unsigned char> &data)
+{
+    data.clear();
+    if (fileName == nullptr) {
+        TraceLog(LOG_WARNING, "FILEIO: File name provided is not valid");
+        return false;
+    }
+    FILE *file = fopen(fileName, "rb");
+    if (file == nullptr) {
+        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file", fileName);
+        return false;
+    }
+    long size = -1;
+    if (fseek(file, 0, SEEK_END) == 0) size = ftell(file);
+    if (size <= 0) {
+        fclose(file);
+        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to read file", fileName);
+        return false;
+    }
+    fseek(file, 0, SEEK_SET);
+    data.resize((size_t)size);
+    size_t count = fread(data.data(), 1, data.size(), file);
+    fclose(file);
+    if (count != data.size()) {
+        data.resize(count);
+        TraceLog(LOG_WARNING, "FILEIO: [%s] File partially loaded", fileName);
+    } else {
+        TraceLog(LOG_INFO, "FILEIO: [%s] File loaded successfully", fileName);
+    }
+    return !data.empty();
+}
+
+bool LoadFileText(const char *fileName, std::string &text)
+{
+    text.clear();
+    if (fileName == nullptr) {
+        TraceLog(LOG_WARNING, "FILEIO: File name provided is not valid");
+        return false;
+    }
+    FILE *file = fopen(fileName, "rt");
+    if (file == nullptr) {
+        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open text file", fileName);
+        return false;
+    }
+    long size = -1;
+    if (fseek(file, 0, SEEK_END) == 0) size = ftell(file);
+    if (size <= 0) {
+        fclose(file);
+        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to read text file", fileName);
+        return false;
+    }
+    fseek(file, 0, SEEK_SET);
+    text.resize((size_t)size);
+    text.resize(fread(text.data(), 1, text.size(), file));
+    fclose(file);
+    TraceLog(LOG_INFO, "FILEIO: [%s] Text file loaded successfully", fileName);
+    return true;
+}
+
+bool SaveFileData(const char *fileName, const void *data, size_t size)
+{
+    if (fileName == nullptr) {
+        TraceLog(LOG_WARNING, "FILEIO: File name provided is not valid");
+        return false;
+    }
+    FILE *file = fopen(fileName, "wb");
+    if (file == nullptr) {
+        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file", fileName);
+        return false;
+    }
+    size_t count = fwrite(data, 1, size, file);
+    bool closed = fclose(file) == 0;
+    if (count == 0 && size > 0) {
+        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to write file", fileName);
+        return false;
+    }
+    if (count != size || !closed) {
+        TraceLog(LOG_WARNING, "FILEIO: [%s] File partially written", fileName);
+        return false;
+    }
+    TraceLog(LOG_INFO, "FILEIO: [%s] File saved successfully", fileName);
+    return true;
+}
+
+std::string GetFileExtensionLower(const char *fileName)
+{
+    if (fileName == nullptr) return "";
+    const char *dot = strrchr(fileName, '.');
+    if (dot == nullptr || dot == fileName) return "";
+    std::string ext(dot);
+    for (char &c : ext) c = (char)tolower((unsigned char)c);
+    return ext;
+}
+
+bool IsFileExtension(const char *fileName, const char *ext)
+{
+    std::string wanted(ext);
+    for (char &c : wanted) c = (char)tolower((unsigned char)c);
+    return GetFileExtensionLower(fileName) == wanted;
+}

@@ -1,0 +1,22 @@
+// Internal file helpers with the engine's FILEIO log lines.
+// Loaders read whole files through these so every failure is logged the same way.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Reads a whole file. Logs success or the failure (missing, unreadable, empty) and answers false.
+bool LoadFileData(const char *fileName, std::vector<unsigned char> &data);
+
+// Reads a whole text file (the "Text file" log lines).
+bool LoadFileText(const char *fileName, std::string &text);
+
+// Writes bytes to a file, logging the outcome.
+bool SaveFileData(const char *fileName, const void *data, size_t size);
+
+// The extension from the last '.', dot included, lower-cased; "" when there is none
+// (no dot, or the only dot starts the name).
+std::string GetFileExtensionLower(const char *fileName);
+
+// Case-insensitive test of the file's extension against one extension such as ".png".
+bool IsFileExtension(const char *fileName, const char *ext);

@@ -1,0 +1,42 @@
+// The steps every host takes before running script code: interpreter, start-up constants,
+// ARGV, and the binding layer's registration in its fixed order.
+
+#include "host/startup.h"
+#include "bindings/registration.hpp"
+#include "engine.h"
+
+#include <mruby/array.h>
+#include <mruby/string.h>
+
+static constexpr const char *ZANDOR_VERSION = "0.1.3";
+
+// ARGV: the arguments from argv[first_arg] on, each copied byte for byte.
+static void
+populate_argv(mrb_state *mrb, int argc, char **argv, int first_arg)
+{
+  mrb_value args = mrb_ary_new_capa(mrb, argc > first_arg ? argc - first_arg : 0);
+  for (int i = first_arg; i < argc; i++) {
+    mrb_ary_push(mrb, args, mrb_str_new_cstr(mrb, argv[i]));
+  }
+  mrb_define_global_const(mrb, "ARGV", args);
+}
+
+mrb_state *
+open_interpreter(int argc, char **argv, int first_arg)
+{
+  mrb_state *mrb = mrb_open();
+  if (mrb == nullptr) return nullptr;
+
+  mrb_define_const(mrb, mrb->kernel_module, "ZANDOR_VERSION", mrb_str_new_cstr(mrb, ZANDOR_VERSION));
+  const char *cwd = GetWorkingDirectory();
+  mrb_define_const(mrb, mrb->kernel_module, "WORKING_DIRECTORY", mrb_str_new_cstr(mrb, cwd ? cwd : ""));
+  populate_argv(mrb, argc, argv, first_arg);
+
+  append_audio(mrb);
+  append_core(mrb);
+  append_shapes(mrb);
+  append_structs(mrb);
+  append_text(mrb);
+  append_textures(mrb);
+  return mrb;
+}
