@@ -1,0 +1,6 @@
+// SDL scancodes to the engine's KEY_* codes (physical key positions, US layout names).
+#pragma once
+
+#include <SDL2/SDL_scancode.h>
+
+int PlatformKeyFromScancode(SDL_Scancode scancode);   // 0 for keys the engine does not know
