@@ -1,0 +1,4 @@
+# From opaque black to transparent.
+
+class FadeIn < Fade
+end
