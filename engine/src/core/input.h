@@ -16,3 +16,6 @@ void InputCursorEnterEvent(bool onScreen);
 
 // For the window layer: forget everything (window opened or closed).
 void InputReset(void);
+
+// SetMousePosition's half in the input state: the raw position, offset and scale not inverted.
+void InputSetRawMousePosition(float x, float y);
