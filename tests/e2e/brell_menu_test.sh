@@ -1,0 +1,53 @@
+# The menu as a player sees it: background, buttons, hover colours, the demo ball bouncing, and
+# "Leave the Game" ending the run with status 0.
+set -u
+BIN=${1:?usage: bash brell_menu_test.sh <build>/bin}
+. "$(dirname "$0")/../fixtures/game/brell_e2e.sh"
+
+start_brell
+sleep 0.3
+shot menu
+expect_pixel menu 200 650 "30,30,30" "menu background"
+expect_pixel menu 500 510 "244,244,244" "Play button fill"
+expect_pixel menu 500 580 "244,244,244" "Leave the Game button fill"
+expect_pixel menu 490 525 "158,158,158" "Play button border"
+expect_pixel menu 785 510 "244,244,244" "Play button fill, right side"
+expect_pixel menu 789 510 "158,158,158" "Play button border, right side"
+read -r x y <<<"$(ball menu)"
+[ "$x" != "none" ] || fail "no ball on the menu"
+[ "$x" -ge 620 ] && [ "$x" -le 660 ] || fail "the demo ball is at x $x, expected about 640"
+
+# The demo ball bounces between about 200 and 416.
+ys=""
+for i in 1 2 3 4 5 6; do
+  shot "bounce$i"
+  read -r _ y <<<"$(ball "bounce$i")"
+  [ "$y" != "" ] && ys="$ys $y"
+  sleep 0.13
+done
+low=$(printf '%s\n' $ys | sort -n | tail -1)
+high=$(printf '%s\n' $ys | sort -n | head -1)
+[ $((low - high)) -ge 30 ] || fail "the demo ball does not bounce: heights$ys"
+[ "$high" -ge 150 ] && [ "$low" -le 430 ] || fail "the demo ball leaves its range: heights$ys"
+
+# Hover: the pointer over "Play" turns it grey, "Leave the Game" stays white.
+xdotool mousemove --window "$WID" 640 525
+wait_for_pixel 500 510 "204,204,204" 5 || fail "Play never showed its hover colour"
+shot hover
+expect_pixel hover 490 525 "130,130,130" "Play hover border"
+expect_pixel hover 500 580 "244,244,244" "Leave the Game stays unhovered"
+
+# Pressing outside the buttons does nothing.
+xdotool mousemove --window "$WID" 640 680 click 1
+sleep 0.3
+kill -0 "$BRELL_PID" 2>/dev/null || fail "brell ended after a click outside the buttons"
+
+xdotool mousemove --window "$WID" 640 595
+wait_for_pixel 500 580 "204,204,204" 5 || fail "Leave the Game never showed its hover colour"
+xdotool click 1
+wait_exit 10
+[ "$STATUS" -eq 0 ] || fail "Leave the Game ended with status $STATUS"
+[ ! -s "$WORK/stderr" ] || fail "brell wrote to standard error: $(head -5 "$WORK/stderr")"
+lines=$(demo_lines)
+[ "$lines" -ge 30 ] || fail "only $lines demo ball lines on standard output"
+echo "menu: ok ($lines demo ball lines)"
