@@ -159,3 +159,21 @@ assert('with AREA_DEBUG false an area draws nothing, not even its children, and 
   assert_false AREA_DEBUG
   assert_nil area.instance_variable_get(:@debug_colour)
 end
+
+assert('with AREA_DEBUG true an area draws its box and its coordinates') do
+  Object.send(:remove_const, :AREA_DEBUG)
+  Object.const_set(:AREA_DEBUG, true)
+  begin
+    area = Area.new(10.125, 20, 30, 15)
+    drawn = []
+    area.define_singleton_method(:draw_rectangle_rec) { |rect, colour| drawn << [:box, rect.to_h, colour.to_h] }
+    area.define_singleton_method(:draw_text) { |*args| drawn << [:text, *args] }
+    area.draw
+    assert_equal [:box, { x: 10.125, y: 20.0, width: 30.0, height: 15.0 }, { red: 0, green: 255, blue: 0, alpha: 64 }], drawn[0]
+    assert_equal [:text, '10.13, 20.0', 10.125, 20.0, 8, RAYWHITE], drawn[1]
+    assert_equal [:text, '30.0x15.0', 10.125, 30.0, 8, RAYWHITE], drawn[2]
+  ensure
+    Object.send(:remove_const, :AREA_DEBUG)
+    Object.const_set(:AREA_DEBUG, false)
+  end
+end
