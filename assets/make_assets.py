@@ -5,7 +5,7 @@ Standard library only (zlib, struct, wave), deterministic: running it again give
     python3 assets/make_assets.py [output directory, default: this script's directory]
 
 The sizes decide how the game plays, since the collision areas take the images' sizes:
-the ball is 32 x 32, a paddle 20 x 120.
+the ball is 40 x 40, a paddle 20 x 120.
 """
 
 import math
@@ -16,7 +16,7 @@ import sys
 import wave
 import zlib
 
-BALL_SIZE = 32
+BALL_SIZE = 40
 PADDLE_WIDTH, PADDLE_HEIGHT = 20, 120
 SAMPLES = 4  # supersampling per axis for smooth edges
 
@@ -65,22 +65,25 @@ def render(width, height, shade):
 
 
 def ball(x, y):
-    """An orange ball lit from the top left, with a dark eye and beak on its left side: the
-    direction it flies in at the start, so the tilt and the turn are easy to see."""
-    c = BALL_SIZE / 2
+    """An orange ball lit from the top left, with a dark eye and a beak on its left side: the
+    direction it flies in at the start, so the tilt and the turn are easy to see. Drawn on a
+    32-unit grid scaled to BALL_SIZE."""
+    scale = BALL_SIZE / 32
+    x, y = x / scale, y / scale
+    c = 16
     dx, dy = x - c, y - c
     d = math.hypot(dx, dy)
-    if d > c - 0.5:
+    if d > c - 0.5 / scale:
         return None
     if 1.5 <= x <= 9 and abs(y - 19) <= 3.2 * (x - 1.5) / 7.5:
         return (235, 180, 20, 255)  # beak, pointing left
-    if d > c - 2.0:
+    if d > c - 1.6:
         return (150, 70, 20, 255)  # outline
     light = max(0.0, 1.0 - math.hypot(dx + 5, dy + 5) / (c * 1.6))
     r, g, b = 245, 150 + 60 * light, 40 + 80 * light
     if math.hypot(x - 10, y - 12) < 3.2:
         return (35, 30, 30, 255)  # eye
-    if math.hypot(x - 9, y - 11) < 3.2 + 1.3 and math.hypot(x - 10, y - 12) >= 3.2:
+    if math.hypot(x - 9, y - 11) < 4.5:
         return (250, 250, 245, 255)  # white of the eye
     return (r, min(255, g), min(255, b), 255)
 

@@ -43,17 +43,17 @@ assert('a new sprite holds its texture: size, unrotated, white, shown, origin at
   assert_equal Vector2.new(10, 60), sprite.origin
 end
 
-assert('a sprite added to a parent at (100, 50) is drawn centred there, top-left at (84, 34)') do
+assert('a sprite added to a parent at (100, 50) is drawn centred there, top-left at (80, 30)') do
   parent = Holder.new(100, 50)
   sprite = Sprite.new(0, 0, './assets/ball.png')
   parent.add_child(sprite)
   calls = drawn(sprite)
   assert_equal 1, calls.size
   call = calls[0]
-  assert_equal({ x: 100.0, y: 50.0, width: 32.0, height: 32.0 }, call[:destination])
-  assert_equal({ x: 0.0, y: 0.0, width: 32.0, height: 32.0 }, call[:source])
-  assert_equal({ x: 16.0, y: 16.0 }, call[:origin])
-  assert_equal 100 - 16, call[:destination][:x] - call[:origin][:x]
+  assert_equal({ x: 100.0, y: 50.0, width: 40.0, height: 40.0 }, call[:destination])
+  assert_equal({ x: 0.0, y: 0.0, width: 40.0, height: 40.0 }, call[:source])
+  assert_equal({ x: 20.0, y: 20.0 }, call[:origin])
+  assert_equal 100 - 20, call[:destination][:x] - call[:origin][:x]
   assert_same WHITE, call[:tint]
 end
 
@@ -63,7 +63,7 @@ assert('the offset adds to the parent position and the sprite follows the parent
   parent.add_child(sprite)
   parent.position = Vector2.new(300, 400)
   parent.tick(1 / 60.0)
-  assert_equal({ x: 305.0, y: 393.0, width: 32.0, height: 32.0 }, drawn(sprite)[0][:destination])
+  assert_equal({ x: 305.0, y: 393.0, width: 40.0, height: 40.0 }, drawn(sprite)[0][:destination])
 end
 
 assert('an odd texture width gives an origin truncated to the integer half') do
@@ -89,7 +89,7 @@ assert('rotation is passed on with the centre origin, so the sprite turns about 
   sprite.rotation = 42.5
   call = drawn(sprite)[0]
   assert_equal 42.5, call[:rotation]
-  assert_equal({ x: 16.0, y: 16.0 }, call[:origin])
+  assert_equal({ x: 20.0, y: 20.0 }, call[:origin])
   assert_equal 640.0, call[:destination][:x]
 end
 
@@ -102,7 +102,7 @@ assert('flips go (0, W) -> (W, -W) -> (W, W) -> (-W, -W) -> (W, W)') do
     source = drawn(sprite)[0][:source]
     [source[:x], source[:width]]
   end
-  assert_equal [[32.0, -32.0], [32.0, 32.0], [-32.0, -32.0], [32.0, 32.0]], states
+  assert_equal [[40.0, -40.0], [40.0, 40.0], [-40.0, -40.0], [40.0, 40.0]], states
 end
 
 assert('a parent without a position fails already in add_child') do
@@ -116,7 +116,7 @@ assert('teardown unloads the texture and leaves the wrapper as it was') do
   id = texture.id
   assert_not_equal 0, id
   sprite.teardown
-  assert_equal [id, 32, 32], [texture.id, texture.width, texture.height]
+  assert_equal [id, 40, 40], [texture.id, texture.width, texture.height]
 end
 
 assert('a missing image gives a sprite of the empty texture size') do

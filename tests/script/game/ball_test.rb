@@ -42,7 +42,7 @@ assert('a new ball: at its place, sprite then area, the area sized by the image 
   assert_equal Vector2.new(640, 360), ball.position
   assert_equal [Sprite, Area], ball.children.map(&:class)
   rect = ball.area.rectangle
-  assert_equal [624.0, 344.0, 32.0, 32.0], [rect.x, rect.y, rect.width, rect.height]
+  assert_equal [620.0, 340.0, 40.0, 40.0], [rect.x, rect.y, rect.width, rect.height]
   assert_kind_of Sound, ball.instance_variable_get(:@hit_sound)
   assert_true ball.instance_variable_get(:@hit_sound).sample_count > 0
   assert_equal Vector2.new(0, 0), Ball.new.position
@@ -60,8 +60,8 @@ assert('one update at 1/60: falls by about -15.97, moves -5, tilts about 42.6 de
   assert_float 42.5926, ball.rotation, 1e-3
   assert_float ball.rotation, sprite(ball).rotation, 1e-9
   rect = ball.area.rectangle
-  assert_float 635.0 - 16, rect.x, 1e-3
-  assert_equal ball.position.y - 16, rect.y
+  assert_float 635.0 - 20, rect.x, 1e-3
+  assert_equal ball.position.y - 20, rect.y
 end
 
 assert('from 0.8 s after a jump the fall is 1000 px/s; the tilt is capped by the frame time') do
@@ -123,11 +123,11 @@ assert('reverse twice restores the speed, the tilt sign and an unmirrored sprite
   assert_equal 300, ball.instance_variable_get(:@speed)
   assert_true ball.instance_variable_get(:@reversed)
   source = sprite(ball).instance_variable_get(:@source)
-  assert_equal [32.0, -32.0], [source.x, source.width]
+  assert_equal [40.0, -40.0], [source.x, source.width]
   ball.reverse
   assert_equal(-300, ball.instance_variable_get(:@speed))
   assert_false ball.instance_variable_get(:@reversed)
-  assert_equal [32.0, 32.0], [source.x, source.width]
+  assert_equal [40.0, 40.0], [source.x, source.width]
   ball.tick(DT)
   assert_true ball.rotation > 0
 end
