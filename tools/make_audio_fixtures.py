@@ -19,7 +19,7 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'f
 
 
 def sox(*args):
-    subprocess.run(['sox', '-V1', *args], check=True)
+    subprocess.run(['sox', '-R', '-V1', *args], check=True)
 
 
 def tones():
@@ -145,6 +145,8 @@ def main():
     with open(f'{OUT}/garbage.xm', 'wb') as f:
         f.write(b'Extended Module: but nothing after the signature makes sense')
     open(f'{OUT}/empty.wav', 'wb').close()
+    with open(f'{OUT}/tone.wav', 'rb') as src, open(f'{OUT}/wave_without_extension', 'wb') as dst:
+        dst.write(src.read())
 
 
 if __name__ == '__main__':
