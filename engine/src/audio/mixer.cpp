@@ -131,7 +131,8 @@ static void MixBuffer(AudioBuffer &buffer, float *out, unsigned frames, unsigned
         if (buffer.held == 0 && PullFrame(buffer, buffer.previous)) buffer.held = 1;
         if (buffer.held == 1 && PullFrame(buffer, buffer.next)) buffer.held = 2;
 
-        if (buffer.held == 0 || (buffer.held == 1 && !isSound)) {
+        // A stream waits for its next frame only when it must interpolate towards it.
+        if (buffer.held == 0 || (buffer.held == 1 && !isSound && buffer.fraction > 0.0)) {
             if (isSound) {
                 buffer.playing = false;     // the end of a sound: stopped and rewound
                 buffer.paused = false;
