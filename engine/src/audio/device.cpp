@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 
 AudioState AUDIO;
@@ -50,9 +51,20 @@ static const char *FormatName(SDL_AudioFormat format)
     }
 }
 
+// A game may exit with the device open. The audio thread must stop before the buffers it
+// mixes are destroyed with the other statics, so the device is closed at exit, silently.
+static void CloseAudioDeviceAtExit(void)
+{
+    if (AUDIO.ready) SDL_CloseAudioDevice(AUDIO.deviceId);
+    AUDIO.ready = false;
+}
+
 // Initialize audio device and the shared channels
 void InitAudioDevice(void)
 {
+    static bool exitHookSet = false;
+    if (!exitHookSet) exitHookSet = atexit(CloseAudioDeviceAtExit) == 0;
+
     if (AUDIO.ready) {
         TraceLog(LOG_WARNING, "AUDIO: Device already initialized");
         return;
