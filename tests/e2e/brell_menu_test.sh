@@ -13,7 +13,7 @@ expect_pixel menu 500 580 "244,244,244" "Leave the Game button fill"
 expect_pixel menu 490 525 "158,158,158" "Play button border"
 expect_pixel menu 785 510 "244,244,244" "Play button fill, right side"
 expect_pixel menu 789 510 "158,158,158" "Play button border, right side"
-read -r x y <<<"$(ball menu)"
+read -r x y <<<"$(ball "$WORK/menu.png")"
 [ "$x" != "none" ] || fail "no ball on the menu"
 [ "$x" -ge 620 ] && [ "$x" -le 660 ] || fail "the demo ball is at x $x, expected about 640"
 
@@ -21,7 +21,7 @@ read -r x y <<<"$(ball menu)"
 ys=""
 for i in 1 2 3 4 5 6; do
   shot "bounce$i"
-  read -r _ y <<<"$(ball "bounce$i")"
+  read -r _ y <<<"$(ball "$WORK/bounce$i.png")"
   [ "$y" != "" ] && ys="$ys $y"
   sleep 0.13
 done
@@ -38,13 +38,14 @@ expect_pixel hover 490 525 "130,130,130" "Play hover border"
 expect_pixel hover 500 580 "244,244,244" "Leave the Game stays unhovered"
 
 # Pressing outside the buttons does nothing.
-xdotool mousemove --window "$WID" 640 680 click 1
+xdotool mousemove --window "$WID" 640 680
+click
 sleep 0.3
 kill -0 "$BRELL_PID" 2>/dev/null || fail "brell ended after a click outside the buttons"
 
 xdotool mousemove --window "$WID" 640 595
 wait_for_pixel 500 580 "204,204,204" 5 || fail "Leave the Game never showed its hover colour"
-xdotool click 1
+click
 wait_exit 10
 [ "$STATUS" -eq 0 ] || fail "Leave the Game ended with status $STATUS"
 [ ! -s "$WORK/stderr" ] || fail "brell wrote to standard error: $(head -5 "$WORK/stderr")"

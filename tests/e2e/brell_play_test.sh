@@ -1,44 +1,60 @@
 # From the menu into play: "Play" fades to the play scene, the space bar makes the ball rise,
 # ten seconds of play with space pressed at intervals, then the window's close button ends the
-# run with status 0.
+# run with status 0. The moments that need exact timing are caught with the game library's own
+# F12 screenshots, taken in the frame the key reaches the game.
 set -u
 BIN=${1:?usage: bash brell_play_test.sh <build>/bin}
 . "$(dirname "$0")/../fixtures/game/brell_e2e.sh"
+
+# The game library writes an F12 screenshot as screenshotNNN.png in the game's directory.
+game_shot() {
+  printf '%s/game/screenshot%03d.png' "$WORK" "$1"
+}
+
+wait_file() {
+  local deadline=$((SECONDS + 10))
+  until [ -s "$1" ]; do
+    [ $SECONDS -le $deadline ] || fail "no screenshot $1"
+    sleep 0.1
+  done
+  sleep 0.2
+}
 
 started=$(date +%s%N)
 start_brell
 xdotool mousemove --window "$WID" 640 525
 wait_for_pixel 500 510 "204,204,204" 5 || fail "Play never showed its hover colour"
-xdotool click 1
+click
 
-# The menu darkens, then the play scene shows: no buttons, the same background.
-wait_for_pixel 500 510 "30,30,30" 10 || fail "the play scene never showed"
+# 0.5 s of fade-out, then play: the ball starts with a jump of its own, which is over after
+# 0.4 s; from then on it only rises after a space press.
+sleep 0.9
+# One xdotool run, so that the keys follow each other closely: space, then an F12 screenshot
+# during the press and another a little later, both within the 0.4 s rise of a jump.
+xdotool keydown space sleep 0.05 keydown F12 sleep 0.05 keyup F12 keyup space \
+  sleep 0.1 keydown F12 sleep 0.05 keyup F12
+rise1=$(game_shot 0)
+rise2=$(game_shot 1)
 menu_ms=$((($(date +%s%N) - started) / 1000000))
+wait_file "$rise1"
+wait_file "$rise2"
+read -r x1 y1 <<<"$(ball "$rise1")"
+read -r x2 y2 <<<"$(ball "$rise2")"
+[ "$x1" != none ] && [ "$x2" != none ] || fail "no ball in the play scene ($x1 $y1 / $x2 $y2)"
+[ $((y1 - y2)) -ge 5 ] || fail "the ball did not rise after the space press: y $y1 then $y2"
+[ "$x2" -lt 640 ] || fail "the ball does not drift left: x $x1 then $x2"
+
+# The play scene as drawn: the background and no buttons.
+wait_for_pixel 500 510 "30,30,30" 10 || fail "the play scene never showed"
 shot play
 expect_pixel play 200 650 "30,30,30" "play background"
 expect_pixel play 500 580 "30,30,30" "no Leave the Game button in play"
-
-# The ball rises after a space press (it only falls by itself once the fade-in is over).
-rose=no
-for attempt in 1 2 3 4 5 6 7 8; do
-  xdotool key space
-  shot "a$attempt"
-  shot "b$attempt"
-  read -r _ y1 <<<"$(ball "a$attempt")"
-  read -r _ y2 <<<"$(ball "b$attempt")"
-  if [ -n "${y1:-}" ] && [ -n "${y2:-}" ] && [ "$y1" != "none" ] && [ "$y2" != "none" ] && [ $((y1 - y2)) -ge 5 ]; then
-    rose=yes
-    break
-  fi
-  sleep 0.2
-done
-[ "$rose" = yes ] || fail "the ball never rose after a space press"
 
 # Ten seconds of play, space now and then.
 end=$((SECONDS + 10))
 while [ $SECONDS -lt $end ]; do
   kill -0 "$BRELL_PID" 2>/dev/null || fail "brell ended during play"
-  xdotool key space
+  press_key space
   sleep 0.45
 done
 
@@ -51,4 +67,4 @@ wait_exit 10
 lines=$(demo_lines)
 [ "$lines" -ge 10 ] || fail "only $lines demo ball lines"
 [ "$lines" -le $((menu_ms * 62 / 1000 + 30)) ] || fail "$lines demo ball lines for ${menu_ms} ms on the menu"
-echo "play: ok ($lines demo ball lines in ${menu_ms} ms)"
+echo "play: ok (ball y $y1 then $y2; $lines demo ball lines in ${menu_ms} ms)"
