@@ -84,6 +84,10 @@ assert('"Play": the menu freezes, a fade-out covers it, and 0.5 s later a new pl
   assert_true alphas.last >= 255
   assert_kind_of Game, manager.current_scene
   assert_same manager, manager.current_scene.manager
+  # Set up and drawn in the switching frame, but not yet updated.
+  _fade_in, ball, _score, game_left, game_right, = manager.current_scene.children
+  assert_equal Vector2.new(640, 360), ball.position
+  assert_equal [90.0, 90.0], [game_left.position.y, game_right.position.y]
   assert_equal y, left.position.y
   assert_equal printed, demo.printed.size
   assert_false menu.children.include?(fade)
