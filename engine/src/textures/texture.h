@@ -1,0 +1,8 @@
+// Engine-internal texture helpers.
+#pragma once
+
+// True for an id the engine loaded and has not unloaded.
+bool IsTextureLive(unsigned int id);
+
+// Forgets every loaded id; for when the GL context that owned them is gone.
+void ForgetAllTextures(void);
