@@ -66,11 +66,16 @@ static void PngRead(png_structp png, png_bytep out, png_size_t count)
 
 static void PngQuiet(png_structp, png_const_charp) {}
 
+static void PngFail(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
 Image DecodePNG(const unsigned char *bytes, size_t size)
 {
     if (size < 8 || png_sig_cmp(bytes, 0, 8) != 0) return Image{};
 
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngQuiet, PngQuiet);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFail, PngQuiet);
     if (png == nullptr) return Image{};
     png_infop info = png_create_info_struct(png);
     PngSource source = { bytes, size, 0 };
@@ -265,6 +270,49 @@ Image DecodeGIF(const unsigned char *bytes, size_t size)
 // BMP and HDR through stb_image
 //----------------------------------------------------------------------------------
 
+// stb_image reads through these callbacks so that a file ending early is noticed: stb_image
+// itself pads missing bytes with zeros, and a read that finds nothing left means the picture
+// was cut short.
+struct StbSource {
+    const unsigned char *bytes;
+    size_t size;
+    size_t offset;
+    bool ranOut;
+};
+
+static int StbRead(void *user, char *out, int count)
+{
+    StbSource *source = (StbSource *)user;
+    size_t n = count < 0 ? 0 : (size_t)count;
+    if (n > source->size - source->offset) n = source->size - source->offset;
+    if (n == 0) source->ranOut = true;
+    memcpy(out, source->bytes + source->offset, n);
+    source->offset += n;
+    return (int)n;
+}
+
+static void StbSkip(void *user, int count)
+{
+    StbSource *source = (StbSource *)user;
+    if (count < 0) {
+        const size_t back = (size_t)-(long)count;
+        source->offset = back > source->offset ? 0 : source->offset - back;
+    } else if ((size_t)count > source->size - source->offset) {
+        source->offset = source->size;
+        source->ranOut = true;
+    } else {
+        source->offset += (size_t)count;
+    }
+}
+
+static int StbEof(void *user)
+{
+    StbSource *source = (StbSource *)user;
+    return source->offset >= source->size;
+}
+
+static const stbi_io_callbacks stbCallbacks = { StbRead, StbSkip, StbEof };
+
 // stb_image's buffers come from malloc, so they are released like every other image.
 static Image AdoptStbPixels(void *pixels, int width, int height, int format, size_t bytesPerChannel, int channels)
 {
@@ -275,10 +323,10 @@ static Image AdoptStbPixels(void *pixels, int width, int height, int format, siz
 
 Image DecodeBMP(const unsigned char *bytes, size_t size)
 {
-    if (size > (size_t)INT32_MAX) return Image{};
+    StbSource source = { bytes, size, 0, false };
     int width = 0, height = 0, channels = 0;
-    unsigned char *pixels = stbi_load_from_memory(bytes, (int)size, &width, &height, &channels, 0);
-    if (pixels != nullptr && (FormatForChannels(channels) == 0 || !SizeAcceptable(width, height))) {
+    unsigned char *pixels = stbi_load_from_callbacks(&stbCallbacks, &source, &width, &height, &channels, 0);
+    if (pixels != nullptr && (FormatForChannels(channels) == 0 || !SizeAcceptable(width, height) || source.ranOut)) {
         stbi_image_free(pixels);
         pixels = nullptr;
     }
@@ -287,15 +335,15 @@ Image DecodeBMP(const unsigned char *bytes, size_t size)
 
 Image DecodeHDR(const unsigned char *bytes, size_t size)
 {
-    if (size > (size_t)INT32_MAX) return Image{};
+    StbSource source = { bytes, size, 0, false };
     int width = 0, height = 0, channels = 0;
-    float *pixels = stbi_loadf_from_memory(bytes, (int)size, &width, &height, &channels, 0);
+    float *pixels = stbi_loadf_from_callbacks(&stbCallbacks, &source, &width, &height, &channels, 0);
 
     int format = 0;
     if (channels == 1) format = PIXELFORMAT_UNCOMPRESSED_R32;
     else if (channels == 3) format = PIXELFORMAT_UNCOMPRESSED_R32G32B32;
     else if (channels == 4) format = PIXELFORMAT_UNCOMPRESSED_R32G32B32A32;
-    if (format == 0 || pixels == nullptr || !SizeAcceptable(width, height)) {
+    if (format == 0 || pixels == nullptr || !SizeAcceptable(width, height) || source.ranOut) {
         TraceLog(LOG_WARNING, "IMAGE: HDR file format not supported");
         stbi_image_free(pixels);
         return Image{};
