@@ -4,10 +4,13 @@
 #include "host/startup.h"
 #include "engine.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <mruby/irep.h>
 
+// The script image compiled from game/ and its length in bytes.
 extern "C" const uint8_t game[];
+extern "C" const size_t game_size;
 
 int
 main(int argc, char **argv)
@@ -17,9 +20,10 @@ main(int argc, char **argv)
   mrb_state *mrb = open_interpreter(argc, argv, 1);
   if (mrb == nullptr) return 1;
 
-  ChangeDirectory(GetDirectoryPath(program));
+  if (program != nullptr) ChangeDirectory(GetDirectoryPath(program));
 
-  mrb_load_irep(mrb, game);
+  // The size-checked loader: it rejects a bad image with a pending "irep load error".
+  mrb_load_irep_buf(mrb, game, game_size);
   if (mrb->exc) {
     mrb_print_error(mrb);
     return 1;
