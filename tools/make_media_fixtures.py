@@ -44,6 +44,9 @@ def png(width, height, colour_type, rows, bit_depth=8, extra=b""):
 def png_fixtures():
     rgba = png(2, 3, 6, [sum(RGBA_2X3[y * 2:y * 2 + 2], ()) for y in range(3)])
     write(os.path.join(IMAGES, "rgba_2x3.png"), rgba)
+    # 4x4 in 2x2 quadrants: red, green on top; blue, white below. The drawing tests' texture.
+    quadrant = lambda y: ((255, 0, 0, 255) * 2 + (0, 255, 0, 255) * 2) if y < 2 else ((0, 0, 255, 255) * 2 + (255, 255, 255, 255) * 2)
+    write(os.path.join(IMAGES, "quadrants_4x4.png"), png(4, 4, 6, [quadrant(y) for y in range(4)]))
     write(os.path.join(IMAGES, "grey_2x2.png"), png(2, 2, 0, [(0, 255), (100, 200)]))
     write(os.path.join(IMAGES, "grey_alpha_2x2.png"), png(2, 2, 4, [(0, 10, 255, 20), (100, 30, 200, 40)]))
     write(os.path.join(IMAGES, "rgb_3x1.png"), png(3, 1, 2, [(1, 2, 3, 4, 5, 6, 7, 8, 9)]))

@@ -193,3 +193,8 @@ void RenderSetTextureFilterLinear(unsigned int id, bool linear)
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
 }
+
+bool RenderIsTexture(unsigned int id)
+{
+    return id != 0 && RenderIsReady() && glIsTexture(id) == GL_TRUE;
+}

@@ -48,7 +48,7 @@ void BuildTables()
 void LoadFontDefault(void)
 {
     BuildTables();
-    if (IsTextureLive(defaultFont.texture.id) || !RenderIsReady()) return;
+    if (RenderIsTexture(defaultFont.texture.id) || !RenderIsReady()) return;
 
     const size_t size = (size_t)ATLAS_SIDE*ATLAS_SIDE*2;
     unsigned char *pixels = (unsigned char *)AllocImagePixels(size);
@@ -77,7 +77,8 @@ void UnloadFontDefault(void)
 
 Font GetFontDefault(void)
 {
-    if (!IsTextureLive(defaultFont.texture.id)) {
+    // A texture of a window closed since (or never made) is made again in the current context.
+    if (!IsTextureLive(defaultFont.texture.id) || !RenderIsTexture(defaultFont.texture.id)) {
         defaultFont.texture = Texture2D{};
         if (RenderIsReady()) LoadFontDefault();
     }
