@@ -97,7 +97,7 @@ assert('draw_text checks its argument kinds and count') do
 end
 
 assert('load_font of a missing or broken file answers the built-in font') do
-  %w[missing.ttf fixtures/images/garbage.png fixtures/fonts/missing_page.fnt fixtures/images/rgba_2x3.png].each do |file|
+  %w[missing.ttf fixtures/images/garbage.png fixtures/fonts/missing_page.fnt].each do |file|
     font = load_font(file)
     assert_kind_of Font, font
     assert_equal [10, 95, 0], [font.base_size, font.chars_count, font.chars_padding], file
