@@ -209,7 +209,8 @@ end
 
 assert('textures upload from every loadable format') do
   %w[grey_2x2.png grey_alpha_2x2.png rgb_3x2.bmp float_2x1.hdr r5g6b5_2x1.dds a1r5g5b5_2x1.dds
-     a4r4g4b4_1x1.dds bgr_2x1.dds frames_3x2.gif halves_16x8.jpg].each do |file|
+     a4r4g4b4_1x1.dds bgr_2x1.dds bgra_2x1.dds dxt1_mips_4x4.dds dxt5_4x4.dds frames_3x2.gif
+     halves_16x8.jpg].each do |file|
     t = load_texture("fixtures/images/#{file}")
     assert_true t.id > 0, file
     unload_texture(t)
@@ -221,6 +222,31 @@ assert('a grey texture samples as grey, grey and alpha as grey with alpha') do
   at = frame { draw_texture_pro(grey, Rectangle.new(0, 0, 2, 2), square, origin, 0, WHITE) }
   assert_quadrants at, [NONE, BR, Colour.new(100, 100, 100, 255), Colour.new(200, 200, 200, 255)]
   unload_texture(grey)
+end
+
+assert('16-bit, compressed and float textures sample their colours') do
+  {
+    'r5g6b5_2x1.dds' => [BR, Colour.new(255, 0, 0, 255)],
+    'bgr_2x1.dds' => [Colour.new(255, 0, 0, 255), Colour.new(0, 255, 0, 255)],
+    'float_2x1.hdr' => [Colour.new(255, 128, 64, 255), Colour.new(255, 0, 0, 255)],
+    'dxt1_mips_4x4.dds' => [Colour.new(255, 0, 0, 255), Colour.new(255, 0, 0, 255)]
+  }.each do |file, (left, right)|
+    t = load_texture("fixtures/images/#{file}")
+    at = frame { draw_texture_pro(t, Rectangle.new(0, 0, t.width, t.height), square, origin, 0, WHITE) }
+    [[45, left], [75, right]].each do |x, expected|
+      got = at.call(x, 60)
+      close = [got.red - expected.red, got.green - expected.green, got.blue - expected.blue].all? { |d| d.abs <= 2 }
+      assert_true close, "#{file} at x #{x}: #{colour_text(got)}"
+    end
+    unload_texture(t)
+  end
+end
+
+assert('one negative destination size turns the quad away; two mirror it through the corner') do
+  at = frame { draw_texture_pro(texture, whole, Rectangle.new(80, 80, -40, 40), origin, 0, WHITE) }
+  assert_pixel NONE, at.call(60, 100), 'negative width'
+  at = frame { draw_texture_pro(texture, whole, Rectangle.new(80, 80, -40, -40), origin, 0, WHITE) }
+  assert_quadrants at, [BR, BL, TR, TL]
 end
 
 unload_texture(texture)
