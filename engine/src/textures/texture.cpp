@@ -54,9 +54,10 @@ Texture2D LoadTexture(const char *fileName)
 void UnloadTexture(Texture2D texture)
 {
     if (!IsTextureLive(texture.id)) return;
-    RenderFlush();                           // draws already queued still see the texture
-    RenderUnloadTexture(texture.id);
     liveTextures.erase(texture.id);
+    if (!RenderIsTexture(texture.id)) return;       // its window (and GL context) is gone
+    RenderFlush();                                  // draws already queued still see the texture
+    RenderUnloadTexture(texture.id);
 }
 
 void ForgetAllTextures(void)

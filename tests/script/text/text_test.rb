@@ -155,3 +155,9 @@ assert('draw_fps draws the rate in the colour of its band') do
 end
 
 close_window
+
+assert('the built-in font draws again in a window opened later') do
+  init_window(W, H, 'text again')
+  assert_not_equal nil, ink(frame { draw_text('Hi', 10, 10, 20, WHITE) })
+  close_window
+end
