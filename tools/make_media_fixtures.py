@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the small image and font files the media tests read (tests/fixtures/images and
-tests/fixtures/fonts). Standard library only, every byte spelled out here, so the fixtures
+tests/fixtures/fonts) and the bunnymark sprite (bench/bunnymark.png). Standard library only, every byte spelled out here, so the fixtures
 are reproducible:  python3 tools/make_media_fixtures.py
 
 The JPEG fixtures are the exception: they come from ImageMagick, see jpeg_fixtures() below.
@@ -242,6 +242,21 @@ def font_fixtures():
     write(os.path.join(FONTS, "image_font.png"), png(12, 7, 6, [sum(row, ()) for row in rows]))
 
 
+# ---------------------------------------------------------------------------------------------
+# The bunnymark sprite: a white disc (distance <= 14 from the pixel centre to (16, 16)) with a
+# dark grey ring out to 15.5, transparent elsewhere, 32x32 RGBA.
+
+def bench_sprite():
+    rows = []
+    for y in range(32):
+        row = ()
+        for x in range(32):
+            d = ((x + 0.5 - 16) ** 2 + (y + 0.5 - 16) ** 2) ** 0.5
+            row += (255, 255, 255, 255) if d <= 14 else (40, 40, 40, 255) if d <= 15.5 else (0, 0, 0, 0)
+        rows.append(row)
+    write(os.path.join(ROOT, "bench", "bunnymark.png"), png(32, 32, 6, rows))
+
+
 if __name__ == "__main__":
     os.makedirs(IMAGES, exist_ok=True)
     os.makedirs(FONTS, exist_ok=True)
@@ -252,3 +267,4 @@ if __name__ == "__main__":
     dds_fixtures()
     jpeg_fixtures()
     font_fixtures()
+    bench_sprite()
