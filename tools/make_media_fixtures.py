@@ -82,6 +82,8 @@ def bmp_fixtures():
     write(os.path.join(IMAGES, "rgb_3x2.bmp"), data)
     write(os.path.join(IMAGES, "truncated.bmp"), data[:40])
     write(os.path.join(IMAGES, "short_pixels.bmp"), data[:-6])
+    huge = struct.pack("<IiiHHIIiiII", 40, 16384, 16384, 1, 32, 0, 0, 2835, 2835, 0, 0)
+    write(os.path.join(IMAGES, "huge_header.bmp"), b"BM" + struct.pack("<IHHI", 54, 0, 0, 54) + huge)
     write(os.path.join(IMAGES, "garbage.bmp"), b"BM" + bytes((i * 91 + 7) % 256 for i in range(120)))
 
 
@@ -122,11 +124,11 @@ def lzw_compress(indices, min_code_size):
     return bytes((min_code_size,)) + blocks + b"\x00"
 
 
-def gif_frame(indices, left, top, width, height, transparent=None):
+def gif_frame(indices, left, top, width, height, transparent=None, interlaced=False):
     control = b""
     if transparent is not None:
         control = b"\x21\xF9\x04" + bytes((1, 0, 0, transparent, 0))
-    descriptor = b"\x2C" + struct.pack("<HHHHB", left, top, width, height, 0)
+    descriptor = b"\x2C" + struct.pack("<HHHHB", left, top, width, height, 0x40 if interlaced else 0)
     return control + descriptor + lzw_compress(indices, 2)
 
 
@@ -138,6 +140,13 @@ def gif_fixtures():
     data = screen + first + second + b"\x3B"
     write(os.path.join(IMAGES, "frames_3x2.gif"), data)
     write(os.path.join(IMAGES, "truncated.gif"), data[:30])
+    # 1x8, interlaced: row y has colour index y % 4, stored in the order rows 0, 4, 2, 6, 1, 3, 5, 7.
+    stored = [y % 4 for y in (0, 4, 2, 6, 1, 3, 5, 7)]
+    write(os.path.join(IMAGES, "interlaced_1x8.gif"),
+          b"GIF89a" + struct.pack("<HHBBB", 1, 8, 0x81, 0, 0) + palette + gif_frame(stored, 0, 0, 1, 8, interlaced=True) + b"\x3B")
+    # A 4x4 screen whose frame claims 60000x60000 pixels.
+    write(os.path.join(IMAGES, "huge_frame.gif"),
+          b"GIF89a" + struct.pack("<HHBBB", 4, 4, 0x81, 0, 0) + palette + gif_frame([0] * 4, 0, 0, 60000, 60000) + b"\x3B")
     write(os.path.join(IMAGES, "garbage.gif"), b"GIF89a" + bytes((i * 53 + 3) % 256 for i in range(64)))
 
 

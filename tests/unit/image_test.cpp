@@ -136,6 +136,16 @@ TEST(ImageLoad, GifFirstFrameWithTransparentIndex)
     UnloadImage(gif.image);
 }
 
+TEST(ImageLoad, InterlacedGifRowsComeOutInOrder)
+{
+    Loaded gif = Load(Fixture("interlaced_1x8.gif"));
+    std::vector<Color> colours = Colours(gif.image);
+    ASSERT_EQ(colours.size(), 8u);
+    const Color palette[] = { { 255, 0, 0, 255 }, { 0, 255, 0, 255 }, { 0, 0, 255, 255 }, { 9, 9, 9, 255 } };
+    for (int y = 0; y < 8; y++) EXPECT_TRUE(SameColour(palette[y % 4], colours[y])) << "row " << y;
+    UnloadImage(gif.image);
+}
+
 TEST(ImageLoad, HdrGivesLinearFloats)
 {
     Loaded hdr = Load(Fixture("float_2x1.hdr"));
@@ -171,6 +181,8 @@ TEST(ImageLoad, FailuresGiveAnEmptyRecordAndAWarning)
         { "garbage.jpg",       "IMAGE: [%s] Failed to load data" },
         { "truncated.gif",     "IMAGE: [%s] Failed to load data" },
         { "garbage.gif",       "IMAGE: [%s] Failed to load data" },
+        { "huge_frame.gif",    "IMAGE: [%s] Failed to load data" },
+        { "huge_header.bmp",   "IMAGE: [%s] Failed to load data" },
         { "truncated.bmp",     "IMAGE: [%s] Failed to load data" },
         { "garbage.bmp",       "IMAGE: [%s] Failed to load data" },
         { "short_pixels.bmp",  "IMAGE: [%s] Failed to load data" },

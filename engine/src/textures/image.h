@@ -9,7 +9,7 @@
 // Largest width or height any decoder accepts, and the largest pixel count: a hostile header
 // cannot make the engine allocate more than this.
 constexpr int MAX_IMAGE_SIDE = 16384;
-constexpr size_t MAX_IMAGE_PIXELS = (size_t)1 << 26;
+constexpr size_t MAX_IMAGE_PIXELS = (size_t)1 << 25;
 
 // Bytes of one level of `format` at width x height; 0 for an unknown format or a bad size.
 // Block-compressed formats count whole 4x4 blocks, as GL expects them.

@@ -221,47 +221,74 @@ static int GifRead(GifFileType *gif, GifByteType *out, int count)
     return (int)n;
 }
 
+// Reads the first image record, checking its size before anything is allocated for it.
+static Image DecodeFirstGifFrame(GifFileType *gif)
+{
+    GraphicsControlBlock control = {};
+    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    GifRecordType type = UNDEFINED_RECORD_TYPE;
+    do {
+        if (DGifGetRecordType(gif, &type) == GIF_ERROR) return Image{};
+        if (type == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType *extension = nullptr;
+            if (DGifGetExtension(gif, &code, &extension) == GIF_ERROR) return Image{};
+            if (code == GRAPHICS_EXT_FUNC_CODE && extension != nullptr && extension[0] >= 4)
+                DGifExtensionToGCB(extension[0], extension + 1, &control);
+            while (extension != nullptr)
+                if (DGifGetExtensionNext(gif, &extension) == GIF_ERROR) return Image{};
+        }
+    } while (type != IMAGE_DESC_RECORD_TYPE && type != TERMINATE_RECORD_TYPE);
+    if (type != IMAGE_DESC_RECORD_TYPE || DGifGetImageDesc(gif) == GIF_ERROR) return Image{};
+
+    const GifImageDesc &desc = gif->Image;
+    const ColorMapObject *map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
+    if (map == nullptr || !SizeAcceptable(desc.Width, desc.Height)) return Image{};
+
+    const int width = gif->SWidth, height = gif->SHeight;
+    unsigned char *pixels = (unsigned char *)calloc((size_t)width*height, 4);
+    GifPixelType *row = (GifPixelType *)malloc((size_t)desc.Width);
+    bool ok = pixels != nullptr && row != nullptr;
+
+    // Interlaced frames store every 8th row from 0, every 8th from 4, every 4th from 2, then every 2nd from 1.
+    static const int starts[] = { 0, 4, 2, 1 }, steps[] = { 8, 8, 4, 2 };
+    const int passes = desc.Interlace ? 4 : 1;
+    for (int pass = 0; pass < passes && ok; pass++) {
+        const int first = desc.Interlace ? starts[pass] : 0, step = desc.Interlace ? steps[pass] : 1;
+        for (int y = first; y < desc.Height && ok; y += step) {
+            if (DGifGetLine(gif, row, desc.Width) == GIF_ERROR) {
+                ok = false;
+                break;
+            }
+            const int sy = desc.Top + y;
+            if (sy < 0 || sy >= height) continue;
+            for (int x = 0; x < desc.Width; x++) {
+                const int sx = desc.Left + x, index = row[x];
+                if (sx < 0 || sx >= width || index == control.TransparentColor || index >= map->ColorCount) continue;
+                unsigned char *out = pixels + ((size_t)sy*width + sx)*4;
+                out[0] = map->Colors[index].Red;
+                out[1] = map->Colors[index].Green;
+                out[2] = map->Colors[index].Blue;
+                out[3] = 255;
+            }
+        }
+    }
+    free(row);
+    if (!ok) {
+        free(pixels);
+        return Image{};
+    }
+    RegisterImagePixels(pixels, (size_t)width*height*4);
+    return MakeImage(pixels, width, height, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+}
+
 Image DecodeGIF(const unsigned char *bytes, size_t size)
 {
     GifSource source = { bytes, size, 0 };
     int error = 0;
     GifFileType *gif = DGifOpen(&source, GifRead, &error);
     if (gif == nullptr) return Image{};
-
-    Image image = {};
-    if (DGifSlurp(gif) == GIF_OK && gif->ImageCount > 0 && SizeAcceptable(gif->SWidth, gif->SHeight)) {
-        const SavedImage &frame = gif->SavedImages[0];
-        const ColorMapObject *map = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
-        GraphicsControlBlock control = {};
-        control.TransparentColor = NO_TRANSPARENT_COLOR;
-        DGifSavedExtensionToGCB(gif, 0, &control);
-
-        const int width = gif->SWidth, height = gif->SHeight;
-        const GifImageDesc &desc = frame.ImageDesc;
-        unsigned char *pixels = (unsigned char *)AllocImagePixels((size_t)width*height*4);
-        if (pixels != nullptr && map != nullptr && frame.RasterBits != nullptr) {
-            memset(pixels, 0, (size_t)width*height*4);
-            for (int y = 0; y < desc.Height; y++) {
-                const int sy = desc.Top + y;
-                if (sy < 0 || sy >= height) continue;
-                for (int x = 0; x < desc.Width; x++) {
-                    const int sx = desc.Left + x;
-                    if (sx < 0 || sx >= width) continue;
-                    const int index = frame.RasterBits[(size_t)y*desc.Width + x];
-                    if (index == control.TransparentColor || index >= map->ColorCount) continue;
-                    unsigned char *out = pixels + ((size_t)sy*width + sx)*4;
-                    out[0] = map->Colors[index].Red;
-                    out[1] = map->Colors[index].Green;
-                    out[2] = map->Colors[index].Blue;
-                    out[3] = 255;
-                }
-            }
-            image = MakeImage(pixels, width, height, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
-        } else if (pixels != nullptr) {
-            ForgetImagePixels(pixels);
-            free(pixels);
-        }
-    }
+    Image image = SizeAcceptable(gif->SWidth, gif->SHeight) ? DecodeFirstGifFrame(gif) : Image{};
     DGifCloseFile(gif, &error);
     return image;
 }
@@ -325,6 +352,9 @@ Image DecodeBMP(const unsigned char *bytes, size_t size)
 {
     StbSource source = { bytes, size, 0, false };
     int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_callbacks(&stbCallbacks, &source, &width, &height, &channels) || !SizeAcceptable(width, height))
+        return Image{};
+    source = { bytes, size, 0, false };
     unsigned char *pixels = stbi_load_from_callbacks(&stbCallbacks, &source, &width, &height, &channels, 0);
     if (pixels != nullptr && (FormatForChannels(channels) == 0 || !SizeAcceptable(width, height) || source.ranOut)) {
         stbi_image_free(pixels);
@@ -337,7 +367,11 @@ Image DecodeHDR(const unsigned char *bytes, size_t size)
 {
     StbSource source = { bytes, size, 0, false };
     int width = 0, height = 0, channels = 0;
-    float *pixels = stbi_loadf_from_callbacks(&stbCallbacks, &source, &width, &height, &channels, 0);
+    float *pixels = nullptr;
+    if (stbi_info_from_callbacks(&stbCallbacks, &source, &width, &height, &channels) && SizeAcceptable(width, height)) {
+        source = { bytes, size, 0, false };
+        pixels = stbi_loadf_from_callbacks(&stbCallbacks, &source, &width, &height, &channels, 0);
+    }
 
     int format = 0;
     if (channels == 1) format = PIXELFORMAT_UNCOMPRESSED_R32;
