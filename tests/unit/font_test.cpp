@@ -221,3 +221,29 @@ TEST(Utf8, DecodesAndReportsBrokenBytes)
         EXPECT_EQ(bytes, c.bytes);
     }
 }
+
+TEST(FontRaster, DamagedFontsAndDescriptionsNeverCrash)
+{
+    std::vector<unsigned char> original = ReadQuietly(DEJAVU);
+    ASSERT_FALSE(original.empty());
+    uint32_t seed = 777;
+    auto next = [&seed]() { seed = seed*1664525u + 1013904223u; return seed >> 8; };
+    for (int round = 0; round < 12; round++) {
+        std::vector<unsigned char> bytes = original;
+        // Damage the tables at the front of the file, where the glyph offsets and counts live.
+        for (int c = 0; c < 8; c++) bytes[next() % 4096] = (unsigned char)next();
+        FontAtlas atlas;
+        if (RasterizeFont(bytes.data(), bytes.size(), 32, 32, 95, 4, atlas)) UnloadImage(atlas.image);
+    }
+
+    std::string text;
+    testing::internal::CaptureStdout();
+    LoadFileText((std::string(FIXTURES_DIR) + "/fonts/tiny.fnt").c_str(), text);
+    testing::internal::GetCapturedStdout();
+    for (int round = 0; round < 500; round++) {
+        std::string damaged = text;
+        for (int c = 0; c < 3; c++) damaged[next() % damaged.size()] = (char)(next() % 128);
+        BMFontDescription description;
+        ParseBMFont(damaged.substr(0, next() % (damaged.size() + 1)), description);
+    }
+}

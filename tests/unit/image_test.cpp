@@ -329,3 +329,45 @@ TEST(ImageExport, OtherFormatsAreWrittenAsRgba)
     UnloadImage(back.image);
     free(image.data);
 }
+
+TEST(ImageLoad, DamagedFilesNeverCrash)
+{
+    // Every decodable fixture, cut short at many lengths and with bytes overwritten: each decode
+    // either fails cleanly or gives an image whose colours can be read in full.
+    const char *files[] = { "rgba_2x3.png", "palette_3x1.png", "rgb16_1x1.png", "halves_16x8.jpg", "grey_8x8.jpg",
+                            "frames_3x2.gif", "interlaced_1x8.gif", "rgb_3x2.bmp", "float_2x1.hdr",
+                            "bgra_2x1.dds", "dxt1_mips_4x4.dds", "dxt5_4x4.dds", "a1r5g5b5_2x1.dds" };
+    uint32_t seed = 12345;
+    auto next = [&seed]() { seed = seed*1664525u + 1013904223u; return seed >> 8; };
+    for (const char *file : files) {
+        SCOPED_TRACE(file);
+        FILE *source = fopen(Fixture(file).c_str(), "rb");
+        ASSERT_NE(source, nullptr);
+        std::vector<unsigned char> original(4096);
+        original.resize(fread(original.data(), 1, original.size(), source));
+        fclose(source);
+        const std::string name = file, extension = name.substr(name.rfind('.'));
+
+        for (int round = 0; round < 300; round++) {
+            std::vector<unsigned char> bytes = original;
+            if (round < 100) {
+                bytes.resize(bytes.size()*round/100);
+            } else {
+                const int changes = 1 + (int)(next() % 4);
+                for (int c = 0; c < changes; c++) bytes[next() % bytes.size()] = (unsigned char)next();
+            }
+            bool supported = true;
+            Image image = DecodeImage(extension, bytes.data(), bytes.size(), supported);
+            if (image.data != nullptr) {
+                EXPECT_GT(image.width, 0);
+                EXPECT_GT(image.height, 0);
+                testing::internal::CaptureStdout();
+                Color *colours = LoadImageColors(image);
+                testing::internal::GetCapturedStdout();
+                EXPECT_NE(colours, nullptr);
+                UnloadImageColors(colours);
+                UnloadImage(image);
+            }
+        }
+    }
+}
