@@ -9,6 +9,8 @@ init_window(W, H, 'text')
 DEJAVU = '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf'
 
 def frame
+  # Earlier frames' Colour views go first: the registry of views is searched on every release.
+  GC.start
   begin_drawing
   clear_background(BLACK)
   yield

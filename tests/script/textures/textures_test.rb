@@ -15,6 +15,8 @@ NONE = Colour.new(0, 0, 0, 255)       # the cleared background
 
 # Draws with the block between begin_drawing and end_drawing and answers the frame's pixels.
 def frame
+  # Earlier frames' Colour views go first: the registry of views is searched on every release.
+  GC.start
   begin_drawing
   clear_background(BLACK)
   yield
