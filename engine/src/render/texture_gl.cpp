@@ -117,7 +117,11 @@ struct TextureBinding {
 
 unsigned int RenderLoadTexture(const void *data, int width, int height, int format, int mipmaps)
 {
-    if (!RenderIsReady() || data == nullptr || width <= 0 || height <= 0) return 0;
+    if (data == nullptr || width <= 0 || height <= 0) return 0;
+    if (!RenderIsReady()) {
+        TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture: no window is open");
+        return 0;
+    }
     if (mipmaps < 1) mipmaps = 1;
     GlFormat gl;
     if (!DescribeFormat(format, gl)) return 0;
