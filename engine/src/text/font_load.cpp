@@ -12,6 +12,7 @@
 #include FT_FREETYPE_H
 #include <stb_rect_pack.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>

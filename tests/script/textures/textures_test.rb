@@ -253,3 +253,18 @@ end
 
 unload_texture(texture)
 close_window
+
+assert('a texture of a closed window draws nothing in the next one') do
+  init_window(W, H, 'textures again')
+  old = load_texture(QUADRANTS)
+  close_window
+  init_window(W, H, 'textures again')
+  at = frame { draw_texture_pro(old, whole, square, origin, 0, WHITE) }
+  assert_pixel NONE, at.call(50, 50), 'stale texture'
+  fresh = load_texture(QUADRANTS)
+  assert_not_equal old.id, fresh.id
+  unload_texture(old)
+  at = frame { draw_texture_pro(fresh, whole, square, origin, 0, WHITE) }
+  assert_pixel TL, at.call(50, 50), 'the new texture survives unloading the stale one'
+  close_window
+end
