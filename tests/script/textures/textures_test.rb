@@ -188,6 +188,16 @@ assert('load_image keeps the file and its channel count') do
   assert_equal 3, load_image('fixtures/images/dxt1_mips_4x4.dds').mipmaps
 end
 
+assert('Image#data gives copies: changing one leaves the image alone') do
+  image = load_image('fixtures/images/rgba_2x3.png')
+  first = image.data[0]
+  first.red = 7
+  assert_equal 255, image.data[0].red
+  assert_raise(ArgumentError) { image.data(1) }
+  image.width = 200                                    # larger than its pixels: nothing is read
+  assert_equal [], image.data
+end
+
 assert('Image#data converts every loaded format') do
   {
     'fixtures/images/grey_2x2.png' => [255, 255, 255, 255],
