@@ -7,6 +7,7 @@
 #include "core/tracelog.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "textures/texture.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -95,7 +96,9 @@ void InitWindow(int width, int height, const char *title)
     CORE.closeRequested = false;
     CORE.resized = false;
     if (CORE.fullscreen) {
-        TraceLog(LOG_WARNING, "SYSTEM: Closest fullscreen videomode: %i x %i", info.displayWidth, info.displayHeight);
+        int modeWidth = info.displayWidth, modeHeight = info.displayHeight;
+        PlatformGetMonitorClosestMode(0, info.width, info.height, &modeWidth, &modeHeight);
+        TraceLog(LOG_WARNING, "SYSTEM: Closest fullscreen videomode: %i x %i", modeWidth, modeHeight);
     }
 
     TraceLog(LOG_INFO, "DISPLAY: Device initialized successfully");
@@ -150,6 +153,7 @@ void CloseWindow(void)
 {
     if (!CoreRequireWindow(__func__)) return;
     RenderClose();
+    ForgetAllTextures();                        // their ids mean nothing in a later window
     PlatformClose();
     InputReset();
     unsigned int keep = CORE.flags & ~(FLAG_WINDOW_MINIMIZED | FLAG_WINDOW_MAXIMIZED | FLAG_WINDOW_UNFOCUSED);

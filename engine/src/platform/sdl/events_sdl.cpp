@@ -90,9 +90,13 @@ void HandleEvent(const SDL_Event &event)
         case SDL_MOUSEMOTION:
             InputMouseMoveEvent((float)event.motion.x, (float)event.motion.y);
             break;
-        case SDL_MOUSEWHEEL:
-            InputMouseWheelEvent((float)event.wheel.y);
+        case SDL_MOUSEWHEEL: {
+            // Fractional steps from touchpads; "natural" scrolling reports flipped directions
+            float steps = event.wheel.preciseY;
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+            InputMouseWheelEvent(steps);
             break;
+        }
         case SDL_DROPFILE:
             // Dropped files are not collected yet; SDL hands over the path's memory
             SDL_free(event.drop.file);
