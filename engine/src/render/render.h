@@ -21,6 +21,17 @@ enum RenderPrimitive {
     RENDER_TRIANGLES
 };
 
+// Context and frame (render/batch.cpp). RenderInit runs once the GL context is current and logs
+// the device and default-state lines; the viewport maps `width` x `height` logical pixels, origin
+// top-left, onto a framebuffer of `framebufferWidth` x `framebufferHeight`.
+bool RenderInit(int framebufferWidth, int framebufferHeight, int width, int height);
+void RenderClose(void);
+void RenderSetViewport(int framebufferWidth, int framebufferHeight, int width, int height);
+void RenderSetModelview(const float *matrix);   // column-major 4x4, NULL for identity; flushes first
+void RenderSetScissor(bool enabled, int x, int y, int width, int height);   // flushes first
+void RenderClear(Color color);                  // clears now, without flushing (drawn shapes stay on top)
+void RenderEndFrame(void);                      // flush and close the frame's draw-call count
+
 // Batch (render/batch.cpp)
 void RenderBegin(RenderPrimitive primitive, unsigned int textureId);
 void RenderReserve(int vertexCount);            // Flush first when the buffer cannot take them

@@ -1,0 +1,45 @@
+// Decoders turn a file into interleaved float PCM. They know nothing about devices or mixing.
+// sndfile_decoder.cpp reads WAV, Ogg Vorbis and MP3 (whole sounds and streams);
+// openmpt_decoder.cpp renders XM and MOD tracker modules.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// A stream of frames read piece by piece, for music.
+struct Decoder {
+    int channels = 0;
+    int sampleRate = 0;
+    int sampleSize = 32;            // bits per sample the stream reports (the samples are floats)
+    unsigned frameCount = 0;        // length of one pass through the file or song, in frames
+    int contextType = 0;            // MUSIC_AUDIO_* / MUSIC_MODULE_*
+
+    // Fills `frames` with up to `count` frames; answers the frames produced (fewer at the end).
+    virtual unsigned Read(float *frames, unsigned count) = 0;
+    virtual void Rewind(void) = 0;
+    // Tracker modules repeat the song themselves while looping; files ignore this.
+    virtual void SetLooping(bool looping) { (void)looping; }
+    virtual ~Decoder() = default;
+};
+
+// A whole sound decoded into memory.
+struct PcmData {
+    std::vector<float> samples;     // interleaved, frames * channels
+    int channels = 0;
+    int sampleRate = 0;
+    unsigned frames = 0;
+};
+
+// Decodes a whole file held in memory. `contextType` (MUSIC_AUDIO_WAV, _OGG or _MP3) names the
+// container the bytes must hold; other content is refused. Answers false on failure.
+bool SndfileDecodeMemory(const unsigned char *data, size_t size, int contextType, PcmData &pcm);
+
+// Opens a file for streaming; nullptr when it cannot be opened or is not of the named kind.
+Decoder *SndfileOpenStream(const char *fileName, int contextType);
+
+// Opens a tracker module (MUSIC_MODULE_XM or _MOD) rendered as stereo at `sampleRate`;
+// nullptr when it cannot be opened or is not of the named kind.
+Decoder *OpenmptOpenStream(const char *fileName, int contextType, int sampleRate);
+
+// Opens the stream decoder for `contextType`; nullptr on failure.
+Decoder *OpenDecoder(const char *fileName, int contextType, int moduleRate);

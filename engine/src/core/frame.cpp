@@ -1,0 +1,139 @@
+// The frame: BeginDrawing/EndDrawing, clearing, the 2D camera and scissor modes, and the clocks
+// (target frame time, frame time, FPS, elapsed time).
+
+#include "engine.h"
+#include "core/camera.h"
+#include "core/core.h"
+#include "core/tracelog.h"
+#include "platform/platform.h"
+#include "render/render.h"
+
+#include <cmath>
+
+// Set background color (framebuffer clear color); what is still in the batch lands on top
+void ClearBackground(Color color)
+{
+    if (!CoreRequireWindow(__func__)) return;
+    RenderClear(color);
+}
+
+// Setup canvas (framebuffer) to start drawing
+void BeginDrawing(void)
+{
+    if (!CoreRequireWindow(__func__)) return;
+    double current = PlatformGetTime();
+    CORE.update = current - CORE.previous;
+    CORE.previous = current;
+    RenderSetModelview(nullptr);
+}
+
+// Wait for some time, sleeping most of it and spinning the last millisecond for accuracy
+static void WaitSeconds(double seconds)
+{
+    double deadline = PlatformGetTime() + seconds;
+    if (seconds > 0.001) PlatformSleep(seconds - 0.001);
+    while (PlatformGetTime() < deadline) {}
+}
+
+// End canvas drawing: show the frame, wait out the target frame time, then poll input
+void EndDrawing(void)
+{
+    if (!CoreRequireWindow(__func__)) return;
+    RenderEndFrame();
+    PlatformSwapBuffers();
+
+    double current = PlatformGetTime();
+    CORE.draw = current - CORE.previous;
+    CORE.previous = current;
+    CORE.frame = CORE.update + CORE.draw;
+
+    if (CORE.frame < CORE.target) {
+        WaitSeconds(CORE.target - CORE.frame);
+        current = PlatformGetTime();
+        double waited = current - CORE.previous;
+        CORE.previous = current;
+        CORE.frame += waited;
+    }
+
+    CORE.resized = false;
+    PlatformPollEvents();
+}
+
+// Begin 2D mode with a custom camera; it replaces any camera already in use
+void BeginMode2D(Camera2D camera)
+{
+    if (!CoreRequireWindow(__func__)) return;
+    float matrix[16];
+    GetCameraMatrix2D(camera, matrix);
+    RenderSetModelview(matrix);
+}
+
+void EndMode2D(void)
+{
+    if (!CoreRequireWindow(__func__)) return;
+    RenderSetModelview(nullptr);
+}
+
+// Begin scissor mode: only the rectangle (screen pixels, top-left origin) is drawn and cleared
+void BeginScissorMode(int x, int y, int width, int height)
+{
+    if (!CoreRequireWindow(__func__)) return;
+    RenderSetScissor(true, x, y, width, height);
+}
+
+void EndScissorMode(void)
+{
+    if (!CoreRequireWindow(__func__)) return;
+    RenderSetScissor(false, 0, 0, 0, 0);
+}
+
+//----------------------------------------------------------------------------------
+// Timing
+//----------------------------------------------------------------------------------
+
+// Set target FPS (maximum); 0 or less: no target
+void SetTargetFPS(int fps)
+{
+    CORE.target = (fps < 1) ? 0.0 : 1.0/(double)fps;
+    TraceLog(LOG_INFO, "TIMER: Target time per frame: %02.03f milliseconds", (float)CORE.target*1000.0f);
+}
+
+// Get current FPS: the average over the frame times sampled in the last half second.
+// Samples are taken when this is called, at most one per 1/60 s.
+int GetFPS(void)
+{
+    constexpr int kSamples = 30;
+    constexpr float kStep = 0.5f/kSamples;
+    static float history[kSamples];
+    static int index = 0;
+    static int filled = 0;
+    static float sum = 0.0f;
+    static float lastSampleTime = 0.0f;
+
+    float frameTime = GetFrameTime();
+    if (frameTime <= 0.0f) return 0;
+
+    float now = (float)GetTime();
+    if (filled == 0 || now - lastSampleTime > kStep) {
+        lastSampleTime = now;
+        index = (index + 1) % kSamples;
+        sum -= history[index];
+        history[index] = frameTime;
+        sum += frameTime;
+        if (filled < kSamples) filled++;
+    }
+    if (sum <= 0.0f) return 0;
+    return (int)roundf(filled/sum);
+}
+
+// Get the length of the previous frame in seconds (update, drawing and wait)
+float GetFrameTime(void)
+{
+    return (float)CORE.frame;
+}
+
+// Get elapsed time in seconds since InitWindow
+double GetTime(void)
+{
+    return PlatformGetTime();
+}

@@ -1,0 +1,28 @@
+// The default shader's GLSL 330 sources: vertex colours times the bound texture on unit 0.
+#pragma once
+
+static const char kDefaultVertexShader[] = R"glsl(#version 330 core
+layout(location = 0) in vec2 vertexPosition;
+layout(location = 1) in vec2 vertexTexCoord;
+layout(location = 2) in vec4 vertexColor;
+uniform mat4 mvp;
+out vec2 fragTexCoord;
+out vec4 fragColor;
+void main()
+{
+    fragTexCoord = vertexTexCoord;
+    fragColor = vertexColor;
+    gl_Position = mvp*vec4(vertexPosition, 0.0, 1.0);
+}
+)glsl";
+
+static const char kDefaultFragmentShader[] = R"glsl(#version 330 core
+in vec2 fragTexCoord;
+in vec4 fragColor;
+uniform sampler2D texture0;
+out vec4 finalColor;
+void main()
+{
+    finalColor = texture(texture0, fragTexCoord)*fragColor;
+}
+)glsl";
