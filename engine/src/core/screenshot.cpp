@@ -1,6 +1,7 @@
 // Screenshots (TakeScreenshot and F12) and the Control-F12 GIF recording.
 
 #include "core/screenshot.h"
+#include "core/core.h"
 #include "core/files.h"
 #include "core/gif_recorder.h"
 #include "render/render.h"
@@ -37,9 +38,9 @@ static Image ReadScreenImage(int width, int height)
 // Takes a screenshot of current screen (PNG, BMP, JPG or RAW by the file's extension)
 void TakeScreenshot(const char *fileName)
 {
-    if (!fileName || !RenderIsReady()) return;
+    if (!fileName || !CoreRequireWindow(__func__)) return;
 
-    Image image = ReadScreenImage(GetScreenWidth(), GetScreenHeight());
+    Image image = ReadScreenImage(CORE.renderWidth, CORE.renderHeight);
     bool written = image.data && ExportImage(image, fileName);
     free(image.data);
 

@@ -88,13 +88,17 @@ void HandleEvent(const SDL_Event &event)
             break;
         }
         case SDL_MOUSEMOTION:
-            InputMouseMoveEvent((float)event.motion.x, (float)event.motion.y);
+            InputMouseMotionEvent((float)event.motion.x, (float)event.motion.y,
+                                  (float)event.motion.xrel, (float)event.motion.yrel);
             break;
         case SDL_MOUSEWHEEL:
             InputMouseWheelEvent((float)event.wheel.y);
             break;
+        case SDL_DROPBEGIN:
+            InputDropBeginEvent();
+            break;
         case SDL_DROPFILE:
-            // Dropped files are not collected yet; SDL hands over the path's memory
+            InputDropFileEvent(event.drop.file);    // copied; SDL hands over the path's memory
             SDL_free(event.drop.file);
             break;
         default:
