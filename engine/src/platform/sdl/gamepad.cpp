@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -49,22 +50,32 @@ struct {
     Slot slots[PLATFORM_MAX_GAMEPADS];
 } gamepads;
 
-// The game-controller subsystem stays up once started, so added mappings last for the run.
+void CloseSlot(Slot &slot)
+{
+    if (slot.controller) SDL_GameControllerClose(slot.controller);
+    else if (slot.joystick) SDL_JoystickClose(slot.joystick);
+    slot = Slot{};
+}
+
+void QuitSubsystem(void)
+{
+    for (Slot &slot : gamepads.slots) CloseSlot(slot);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    gamepads.initialised = false;
+}
+
+// The game-controller subsystem stays up once started, so added mappings last for the run;
+// it is shut down at exit.
 bool EnsureSubsystem(void)
 {
     if (gamepads.initialised) return true;
     // Pads are read whether or not the window has the focus
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
+    static bool registered = false;
+    if (!registered) registered = atexit(QuitSubsystem) == 0;
     gamepads.initialised = true;
     return true;
-}
-
-void CloseSlot(Slot &slot)
-{
-    if (slot.controller) SDL_GameControllerClose(slot.controller);
-    else if (slot.joystick) SDL_JoystickClose(slot.joystick);
-    slot = Slot{};
 }
 
 void OpenSlot(Slot &slot, int deviceIndex)
