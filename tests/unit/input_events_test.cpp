@@ -120,7 +120,17 @@ TEST_F(InputEvents, DisabledCursorAddsRelativeMotionToTheRawPosition)
     EXPECT_FLOAT_EQ(position.y, 20.0f);
 }
 
-TEST_F(InputEvents, F12PressesAreNotRecordedButTheirReleasesAre)
+TEST_F(InputEvents, LosingTheFocusLetsGoOfHeldButtons)
+{
+    Poll([] { InputMouseButtonEvent(0, true); InputMouseButtonEvent(2, true); });
+    Poll([] { InputFocusLostEvent(); });
+    EXPECT_TRUE(IsMouseButtonReleased(0));
+    EXPECT_TRUE(IsMouseButtonReleased(2));
+    EXPECT_FALSE(IsMouseButtonReleased(1));
+    EXPECT_TRUE(IsMouseButtonUp(0));
+}
+
+TEST_F(InputEvents, F12PressesAreNotRecorded)
 {
     Poll([] { InputKeyEvent(KEY_F12, true); });
     EXPECT_FALSE(IsKeyPressed(KEY_F12));

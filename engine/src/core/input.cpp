@@ -183,6 +183,13 @@ void InputCursorEnterEvent(bool onScreen)
     input.mouse.onScreen = onScreen;
 }
 
+void InputFocusLostEvent(void)
+{
+    for (int button = 0; button < MAX_MOUSE_BUTTONS; button++) {
+        if (input.mouse.current[button]) InputMouseButtonEvent(button, false);
+    }
+}
+
 void InputDropBeginEvent(void)
 {
     input.drop.paths.clear();

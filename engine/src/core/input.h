@@ -17,6 +17,8 @@ void InputMouseMoveEvent(float x, float y);     // window pixels, before offset 
 void InputMouseMotionEvent(float x, float y, float dx, float dy);
 void InputMouseWheelEvent(float delta);         // vertical wheel steps
 void InputCursorEnterEvent(bool onScreen);
+void InputFocusLostEvent(void);                 // held mouse buttons are let go (SDL already
+                                                // releases the keys)
 void InputDropBeginEvent(void);                 // a new drop: its files replace the list
 void InputDropFileEvent(const char *path);      // one dropped file (copied); the first of a poll
                                                 // also starts a new list

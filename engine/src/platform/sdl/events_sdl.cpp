@@ -54,7 +54,10 @@ void HandleWindowEvent(const SDL_WindowEvent &event)
             CoreWindowMaximizedEvent(false);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: CoreWindowFocusEvent(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:   CoreWindowFocusEvent(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            CoreWindowFocusEvent(false);
+            InputFocusLostEvent();
+            break;
         case SDL_WINDOWEVENT_ENTER:        InputCursorEnterEvent(true); break;
         case SDL_WINDOWEVENT_LEAVE:        InputCursorEnterEvent(false); break;
         case SDL_WINDOWEVENT_CLOSE:        CoreCloseRequestEvent(); break;
