@@ -1,6 +1,8 @@
-// Keyboard and mouse state. The platform's event pump fills the current state once per frame
-// (at the end of EndDrawing), after the current state has been copied to the previous one, so
-// "pressed" and "released" compare the state before that poll with the state after it.
+// Keyboard, mouse, touch and dropped-file state. The platform's event pump fills the current
+// state once per frame (at the end of EndDrawing), after the current state has been copied to
+// the previous one, so "pressed" and "released" compare the state before that poll with the
+// state after it. Each poll also steps the gesture detector (fed by the mouse events here) and
+// reads the gamepads (core/gamepad.cpp) before the window's events are taken.
 
 #include "core/input.h"
 #include "core/cursor.h"
