@@ -155,6 +155,10 @@ check "and finished" "yes" "$(wait_for 'INFO: SYSTEM: Finish animated GIF record
 check "screenrec002.gif is a GIF89a" "GIF89a" "$(head -c 6 screenrec002.gif 2>/dev/null)"
 frames=$(od -An -tx1 -v screenrec002.gif 2>/dev/null | tr -s ' \n' ' ' | grep -o '21 f9 04' | wc -l)
 check "with several frames (one per 10 game frames)" "yes" "$([ "$frames" -ge 3 ] && echo yes)"
+# The counter is shared, and Control with Shift is an ordinary screenshot
+xdotool key ctrl+shift+F12
+for _ in $(seq 1 100); do [ -s screenshot002.png ] && break; sleep 0.05; done
+check "Control-Shift-F12 after the recording writes screenshot002.png" "yes" "$([ -s screenshot002.png ] && echo yes)"
 check "F12 never reaches the key queue" "" "$(tail -n +"$((from + 1))" "$log" | grep -F 'keys: [301]')"
 
 # Escape closes and is not reported; then Q is the exit key and Escape an ordinary key
