@@ -7,6 +7,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 enum {
@@ -197,6 +199,44 @@ TEST_F(VirtualGamepad, SticksReadZeroInsideTheDeadZone)
     EXPECT_EQ(GetGamepadAxisMovement(0, 6), 0.0f);
     EXPECT_EQ(GetGamepadAxisMovement(0, 8), 0.0f);
     EXPECT_EQ(GetGamepadAxisMovement(0, -1), 0.0f);
+}
+
+TEST_F(VirtualGamepad, UnmappedJoystickIsPresentButReadsNothingUntilAMappingArrives)
+{
+    SDL_VirtualJoystickDesc desc = {};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
+    desc.naxes = 2;
+    desc.nbuttons = 2;
+    desc.vendor_id = 0x1234;
+    desc.product_id = 0x5678;
+    desc.name = "Zandor Plain Stick";
+    device = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    joystick = SDL_JoystickOpen(device);
+    ASSERT_NE(joystick, nullptr);
+    if (SDL_IsGameController(device)) GTEST_SKIP() << "SDL maps this joystick by itself";
+
+    SDL_JoystickSetVirtualButton(joystick, 0, 1);
+    Poll();
+    EXPECT_TRUE(IsGamepadAvailable(0));
+    EXPECT_STREQ(GetGamepadName(0), "Zandor Plain Stick");
+    EXPECT_FALSE(IsGamepadButtonDown(0, BUTTON_RIGHT_FACE_DOWN));
+    EXPECT_TRUE(IsGamepadButtonUp(0, BUTTON_RIGHT_FACE_DOWN));
+    EXPECT_EQ(GetGamepadAxisMovement(0, AXIS_LEFT_X), 0.0f);
+    EXPECT_EQ(GetGamepadAxisCount(0), 6);
+
+    char guid[64];
+    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(device), guid, sizeof guid);
+    std::string mapping = std::string(guid) + ",Zandor Plain Stick,a:b0,b:b1,leftx:a0,lefty:a1,";
+    EXPECT_EQ(SetGamepadMappings(("# comment line\n" + mapping + "\n").c_str()), 1);
+    Poll();
+    EXPECT_TRUE(IsGamepadButtonDown(0, BUTTON_RIGHT_FACE_DOWN));
+    EXPECT_TRUE(IsGamepadButtonPressed(0, BUTTON_RIGHT_FACE_DOWN));
+    EXPECT_EQ(GetGamepadButtonPressed(), BUTTON_RIGHT_FACE_DOWN);
+
+    EXPECT_EQ(SetGamepadMappings("this is not a mapping"), 0);
+    EXPECT_EQ(SetGamepadMappings(""), 0);
 }
 
 TEST_F(VirtualGamepad, DisconnectedPadLeavesTheSlotEmpty)
