@@ -393,3 +393,56 @@ TEST(WindowLifecycle, SetWindowIconRefusesImagesWithoutPixelsOrOfAnotherFormat)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WindowLifecycle, ConfigurationFlagsShapeTheNewWindow)
+{
+    SetTraceLogLevel(LOG_WARNING);
+    SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_WINDOW_UNDECORATED | FLAG_WINDOW_HIDDEN | FLAG_MSAA_4X_HINT |
+                   FLAG_VSYNC_HINT | FLAG_WINDOW_TOPMOST | FLAG_WINDOW_MINIMIZED);
+    InitWindow(160, 120, "flags");
+    ASSERT_TRUE(IsWindowReady());
+    EXPECT_TRUE(IsWindowState(FLAG_WINDOW_RESIZABLE));
+    EXPECT_TRUE(IsWindowState(FLAG_WINDOW_UNDECORATED));
+    EXPECT_TRUE(IsWindowState(FLAG_WINDOW_TOPMOST));
+    EXPECT_TRUE(IsWindowHidden());
+    EXPECT_FALSE(IsWindowMinimized()) << "minimised cannot be asked for at creation";
+
+    // Drawing works with a multisampled framebuffer too
+    BeginDrawing();
+    ClearBackground(kBlack);
+    DrawRectangle(10, 10, 20, 20, kRed);
+    RenderFlush();
+    std::vector<Color> pixels = RenderReadScreenPixels(160, 120);
+    ASSERT_EQ(pixels.size(), 160u*120u);
+    EXPECT_TRUE(Same(pixels[20*160 + 20], kRed));
+    EndDrawing();
+
+    ClearWindowState(FLAG_WINDOW_HIDDEN | FLAG_WINDOW_RESIZABLE | FLAG_WINDOW_UNDECORATED | FLAG_WINDOW_TOPMOST |
+                     FLAG_VSYNC_HINT);
+    EXPECT_FALSE(IsWindowHidden());
+    EXPECT_FALSE(IsWindowState(FLAG_WINDOW_RESIZABLE | FLAG_WINDOW_UNDECORATED | FLAG_WINDOW_TOPMOST | FLAG_VSYNC_HINT));
+    CloseWindow();
+}
+
+TEST(WindowLifecycle, FullscreenTogglesAndComesBackToTheWindowSize)
+{
+    SetTraceLogLevel(LOG_WARNING);
+    InitWindow(320, 240, "fullscreen");
+    ASSERT_TRUE(IsWindowReady());
+    ToggleFullscreen();
+    EXPECT_TRUE(IsWindowFullscreen());
+    EXPECT_TRUE(IsWindowState(FLAG_FULLSCREEN_MODE));
+    for (int i = 0; i < 5; i++) { BeginDrawing(); EndDrawing(); }
+    SetWindowState(FLAG_WINDOW_ALWAYS_RUN);
+    EXPECT_TRUE(IsWindowFullscreen()) << "setting another flag leaves fullscreen alone";
+    ClearWindowState(FLAG_FULLSCREEN_MODE);
+    EXPECT_FALSE(IsWindowFullscreen());
+    for (int i = 0; i < 20 && GetScreenWidth() != 320; i++) { BeginDrawing(); EndDrawing(); }
+    EXPECT_EQ(GetScreenWidth(), 320);
+    EXPECT_EQ(GetScreenHeight(), 240);
+    CloseWindow();
+}
+
+} // namespace

@@ -95,7 +95,9 @@ void InitWindow(int width, int height, const char *title)
     CORE.closeRequested = false;
     CORE.resized = false;
     if (CORE.fullscreen) {
-        TraceLog(LOG_WARNING, "SYSTEM: Closest fullscreen videomode: %i x %i", info.displayWidth, info.displayHeight);
+        int modeWidth = info.displayWidth, modeHeight = info.displayHeight;
+        PlatformGetMonitorClosestMode(0, info.width, info.height, &modeWidth, &modeHeight);
+        TraceLog(LOG_WARNING, "SYSTEM: Closest fullscreen videomode: %i x %i", modeWidth, modeHeight);
     }
 
     TraceLog(LOG_INFO, "DISPLAY: Device initialized successfully");

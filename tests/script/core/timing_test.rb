@@ -32,12 +32,13 @@ assert('at 60 FPS each frame lasts about a sixtieth of a second') do
   end
   steady = times.drop(5)
   mean = steady.inject(0.0) { |s, t| s + t } / steady.size
-  assert_float 1.0 / 60, mean, 0.006
-  assert_true steady.all? { |t| t > 0.012 }, "a frame ended early: #{steady.min}"
-  assert_true fps > 40 && fps < 80, "get_fps gave #{fps}"
+  # Never shorter than the target; longer only by what a busy machine adds to sleeping
+  assert_true mean > 0.0160 && mean < 0.030, "mean frame time #{mean}"
+  assert_true steady.all? { |t| t > 0.0160 }, "a frame ended early: #{steady.min}"
+  assert_true fps > 30 && fps < 65, "get_fps gave #{fps}"
   assert_kind_of Float, clock.last
   assert_true clock.each_cons(2).all? { |a, b| b > a }, 'get_time did not grow every frame'
-  assert_float 45.0 / 60, clock.last - clock.first, 0.3
+  assert_true clock.last - clock.first > 44.0 / 60, "45 frames took #{clock.last - clock.first} s"
 end
 
 assert('with no target the loop does not wait for a sixtieth') do

@@ -94,9 +94,13 @@ void HandleEvent(const SDL_Event &event)
             InputMouseMotionEvent((float)event.motion.x, (float)event.motion.y,
                                   (float)event.motion.xrel, (float)event.motion.yrel);
             break;
-        case SDL_MOUSEWHEEL:
-            InputMouseWheelEvent((float)event.wheel.y);
+        case SDL_MOUSEWHEEL: {
+            // Fractional steps from touchpads; "natural" scrolling reports flipped directions
+            float steps = event.wheel.preciseY;
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+            InputMouseWheelEvent(steps);
             break;
+        }
         case SDL_DROPBEGIN:
             InputDropBeginEvent();
             break;

@@ -9,6 +9,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 struct Platform {
@@ -58,6 +62,18 @@ bool CreateWindowAndContext(int width, int height, int x, int y, const char *tit
     return false;
 }
 
+// Software GL (Mesa's llvmpipe) allocates and frees vertex-sized blocks of megabytes on every
+// draw call. With glibc's defaults those go straight back to the kernel and return as fresh
+// zeroed pages: a quarter of a million page faults a minute in the shapes benchmark. Keeping
+// blocks up to 32 MB in the heap, and up to 64 MB of free heap before trimming, removes them.
+void TuneAllocatorForDrawing(void)
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32*1024*1024);
+    mallopt(M_TRIM_THRESHOLD, 64*1024*1024);
+#endif
+}
+
 } // namespace
 
 bool PlatformInit(int width, int height, const char *title, unsigned int flags, PlatformWindowInfo *info)
@@ -66,6 +82,7 @@ bool PlatformInit(int width, int height, const char *title, unsigned int flags, 
     if (p.window) return false;
 
     // The window keeps running when it loses the focus in fullscreen, as a game expects
+    TuneAllocatorForDrawing();
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");      // Ctrl+C ends the process as usual
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
