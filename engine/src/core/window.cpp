@@ -7,6 +7,7 @@
 #include "core/tracelog.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "textures/texture.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -152,6 +153,7 @@ void CloseWindow(void)
 {
     if (!CoreRequireWindow(__func__)) return;
     RenderClose();
+    ForgetAllTextures();                        // their ids mean nothing in a later window
     PlatformClose();
     InputReset();
     unsigned int keep = CORE.flags & ~(FLAG_WINDOW_MINIMIZED | FLAG_WINDOW_MAXIMIZED | FLAG_WINDOW_UNFOCUSED);

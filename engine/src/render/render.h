@@ -50,3 +50,4 @@ std::vector<Color> RenderReadScreenPixels(int width, int height);
 unsigned int RenderLoadTexture(const void *data, int width, int height, int format, int mipmaps);
 void RenderUnloadTexture(unsigned int id);
 void RenderSetTextureFilterLinear(unsigned int id, bool linear);
+bool RenderIsTexture(unsigned int id);          // A texture of the current GL context

@@ -1,0 +1,204 @@
+// Texture upload and release in OpenGL 3.3: every uncompressed pixel format, DXT1/3/5 where the
+// driver has S3TC, all stored mipmap levels. New textures repeat on both axes and sample
+// nearest (linear between mipmaps when there are several levels).
+//
+// A texture name is never handed out twice in a process: when the driver offers a name that
+// was used before (deleted names are recycled), that name is kept reserved and another one is
+// taken. So an id that a script still holds after unloading can never reach a later texture.
+
+#include "engine.h"
+#include "render/render.h"
+#include "textures/image.h"
+
+#include <epoxy/gl.h>
+
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+struct GlFormat {
+    GLint internalFormat = 0;
+    GLenum format = 0;
+    GLenum type = 0;
+    bool compressed = false;
+    bool grey = false;          // sample (g, g, g, 1)
+    bool greyAlpha = false;     // sample (g, g, g, a)
+};
+
+std::unordered_set<GLuint> issuedNames;         // every name given to a texture so far
+std::vector<GLuint> reservedNames;              // recycled names kept out of circulation
+
+bool HasS3TC()
+{
+    static const bool has = epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
+    return has;
+}
+
+bool HasRGB565()
+{
+    static const bool has = epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility");
+    return has;
+}
+
+// The GL description of a pixel format; false (with the warning) for formats we cannot upload.
+bool DescribeFormat(int pixelFormat, GlFormat &gl)
+{
+    switch (pixelFormat) {
+        case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE:    gl = { GL_R8, GL_RED, GL_UNSIGNED_BYTE }; gl.grey = true; return true;
+        case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA:   gl = { GL_RG8, GL_RG, GL_UNSIGNED_BYTE }; gl.greyAlpha = true; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R5G6B5:       gl = { HasRGB565() ? GL_RGB565 : GL_RGB5, GL_RGB, GL_UNSIGNED_SHORT_5_6_5 }; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8:       gl = { GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE }; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R5G5B5A1:     gl = { GL_RGB5_A1, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1 }; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R4G4B4A4:     gl = { GL_RGBA4, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4 }; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8:     gl = { GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE }; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R32:          gl = { GL_R32F, GL_RED, GL_FLOAT }; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R32G32B32:    gl = { GL_RGB32F, GL_RGB, GL_FLOAT }; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R32G32B32A32: gl = { GL_RGBA32F, GL_RGBA, GL_FLOAT }; return true;
+        case PIXELFORMAT_COMPRESSED_DXT1_RGB:
+        case PIXELFORMAT_COMPRESSED_DXT1_RGBA:
+        case PIXELFORMAT_COMPRESSED_DXT3_RGBA:
+        case PIXELFORMAT_COMPRESSED_DXT5_RGBA: {
+            if (!HasS3TC()) {
+                TraceLog(LOG_WARNING, "GL: DXT compressed texture format not supported");
+                return false;
+            }
+            static const GLint dxt[] = { GL_COMPRESSED_RGB_S3TC_DXT1_EXT, GL_COMPRESSED_RGBA_S3TC_DXT1_EXT,
+                                         GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT };
+            gl = { dxt[pixelFormat - PIXELFORMAT_COMPRESSED_DXT1_RGB], 0, 0, true };
+            return true;
+        }
+        case PIXELFORMAT_COMPRESSED_ETC1_RGB:
+            TraceLog(LOG_WARNING, "GL: ETC1 compressed texture format not supported");
+            return false;
+        case PIXELFORMAT_COMPRESSED_ETC2_RGB:
+        case PIXELFORMAT_COMPRESSED_ETC2_EAC_RGBA:
+            TraceLog(LOG_WARNING, "GL: ETC2 compressed texture format not supported");
+            return false;
+        case PIXELFORMAT_COMPRESSED_PVRT_RGB:
+        case PIXELFORMAT_COMPRESSED_PVRT_RGBA:
+            TraceLog(LOG_WARNING, "GL: PVRT compressed texture format not supported");
+            return false;
+        case PIXELFORMAT_COMPRESSED_ASTC_4x4_RGBA:
+        case PIXELFORMAT_COMPRESSED_ASTC_8x8_RGBA:
+            TraceLog(LOG_WARNING, "GL: ASTC compressed texture format not supported");
+            return false;
+        default:
+            TraceLog(LOG_WARNING, "TEXTURE: Current format not supported (%i)", pixelFormat);
+            return false;
+    }
+}
+
+GLuint NewTextureName()
+{
+    for (int attempt = 0; attempt < (1 << 16); attempt++) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        if (name == 0) return 0;
+        if (issuedNames.insert(name).second) return name;
+        reservedNames.push_back(name);
+    }
+    return 0;
+}
+
+// Binds `name` for the duration of an edit and puts the previous binding back afterwards,
+// so the batch's idea of the bound texture stays true.
+struct TextureBinding {
+    GLint previous = 0;
+    explicit TextureBinding(GLuint name)
+    {
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+        glBindTexture(GL_TEXTURE_2D, name);
+    }
+    ~TextureBinding() { glBindTexture(GL_TEXTURE_2D, (GLuint)previous); }
+};
+
+} // namespace
+
+unsigned int RenderLoadTexture(const void *data, int width, int height, int format, int mipmaps)
+{
+    if (data == nullptr || width <= 0 || height <= 0) return 0;
+    if (!RenderIsReady()) {
+        TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture: no window is open");
+        return 0;
+    }
+    if (mipmaps < 1) mipmaps = 1;
+    GlFormat gl;
+    if (!DescribeFormat(format, gl)) return 0;
+
+    while (glGetError() != GL_NO_ERROR) {}     // errors of earlier calls are not ours
+
+    const GLuint id = NewTextureName();
+    if (id == 0) {
+        TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture");
+        return 0;
+    }
+    {
+        TextureBinding binding(id);
+        GLint previousAlignment = 4;
+        glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+        const unsigned char *level = (const unsigned char *)data;
+        int w = width, h = height;
+        for (int i = 0; i < mipmaps; i++) {
+            const size_t size = GetPixelDataSize(w, h, format);
+            if (gl.compressed)
+                glCompressedTexImage2D(GL_TEXTURE_2D, i, (GLenum)gl.internalFormat, w, h, 0, (GLsizei)size, level);
+            else
+                glTexImage2D(GL_TEXTURE_2D, i, gl.internalFormat, w, h, 0, gl.format, gl.type, level);
+            level += size;
+            w = w > 1 ? w/2 : 1;
+            h = h > 1 ? h/2 : 1;
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
+
+        if (gl.grey || gl.greyAlpha) {
+            const GLint swizzle[4] = { GL_RED, GL_RED, GL_RED, gl.grey ? GL_ONE : GL_GREEN };
+            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps - 1);
+        if (mipmaps > 1) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        } else {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        }
+    }
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &id);
+        TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture");
+        return 0;
+    }
+    TraceLog(LOG_INFO, "TEXTURE: [ID %i] Texture loaded successfully (%ix%i - %i mipmaps)", id, width, height, mipmaps);
+    return id;
+}
+
+void RenderUnloadTexture(unsigned int id)
+{
+    if (id == 0 || !RenderIsReady()) return;
+    glDeleteTextures(1, &id);
+    TraceLog(LOG_INFO, "TEXTURE: [ID %i] Unloaded texture data from VRAM (GPU)", id);
+}
+
+void RenderSetTextureFilterLinear(unsigned int id, bool linear)
+{
+    if (id == 0 || !RenderIsReady()) return;
+    GLint levels = 0;
+    TextureBinding binding(id);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &levels);
+    if (levels > 0) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+}
+
+bool RenderIsTexture(unsigned int id)
+{
+    return id != 0 && RenderIsReady() && glIsTexture(id) == GL_TRUE;
+}

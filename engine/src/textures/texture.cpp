@@ -1,0 +1,155 @@
+// Textures: loading from files and images, unloading, drawing; Fade and GetScreenData.
+//
+// The engine keeps the set of texture ids it loaded and has not unloaded. Drawing or unloading
+// an id outside that set does nothing, so a script's record of an unloaded texture (or a record
+// made up with Texture2D.new) can never draw or delete another texture. With render/texture_gl
+// never handing out an id twice, an unloaded id stays dead for good.
+
+#include "engine.h"
+#include "render/render.h"
+#include "textures/image.h"
+#include "textures/texture.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <unordered_set>
+
+static std::unordered_set<unsigned int> liveTextures;
+
+bool IsTextureLive(unsigned int id)
+{
+    return id != 0 && liveTextures.count(id) != 0;
+}
+
+Texture2D LoadTextureFromImage(Image image)
+{
+    Texture2D texture = {};
+    const size_t needed = GetImageDataSize(image.width, image.height, image.format, image.mipmaps);
+    if (image.data != nullptr && image.width > 0 && image.height > 0 && needed > 0 && image.mipmaps > 0) {
+        if (ImagePixelsCover(image, needed)) {
+            texture.id = RenderLoadTexture(image.data, image.width, image.height, image.format, image.mipmaps);
+            if (texture.id != 0) liveTextures.insert(texture.id);
+        }
+    } else {
+        TraceLog(LOG_WARNING, "IMAGE: Data is not valid to load texture");
+    }
+    texture.width = image.width;
+    texture.height = image.height;
+    texture.mipmaps = image.mipmaps;
+    texture.format = image.format;
+    return texture;
+}
+
+Texture2D LoadTexture(const char *fileName)
+{
+    Texture2D texture = {};
+    Image image = LoadImage(fileName);
+    if (image.data != nullptr) {
+        texture = LoadTextureFromImage(image);
+        UnloadImage(image);
+    }
+    return texture;
+}
+
+void UnloadTexture(Texture2D texture)
+{
+    if (!IsTextureLive(texture.id)) return;
+    liveTextures.erase(texture.id);
+    if (!RenderIsTexture(texture.id)) return;       // its window (and GL context) is gone
+    RenderFlush();                                  // draws already queued still see the texture
+    RenderUnloadTexture(texture.id);
+}
+
+void ForgetAllTextures(void)
+{
+    liveTextures.clear();
+}
+
+void DrawTexture(Texture2D texture, int posX, int posY, Color tint)
+{
+    const Rectangle source = { 0.0f, 0.0f, (float)texture.width, (float)texture.height };
+    const Rectangle dest = { (float)posX, (float)posY, (float)texture.width, (float)texture.height };
+    DrawTexturePro(texture, source, dest, Vector2{ 0.0f, 0.0f }, 0.0f, tint);
+}
+
+void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint)
+{
+    if (!IsTextureLive(texture.id) || !RenderIsReady()) return;
+    const float width = (float)texture.width, height = (float)texture.height;
+
+    // A negative source width mirrors left to right; a negative height samples the region
+    // above y, which the texture coordinates below turn upside down.
+    bool flipX = false;
+    if (source.width < 0) {
+        flipX = true;
+        source.width = -source.width;
+    }
+    if (source.height < 0) source.y -= source.height;
+
+    Vector2 topLeft, topRight, bottomLeft, bottomRight;
+    if (rotation == 0.0f) {
+        const float x = dest.x - origin.x, y = dest.y - origin.y;
+        topLeft = { x, y };
+        topRight = { x + dest.width, y };
+        bottomLeft = { x, y + dest.height };
+        bottomRight = { x + dest.width, y + dest.height };
+    } else {
+        const float radians = rotation*(float)M_PI/180.0f;
+        const float s = sinf(radians), c = cosf(radians);
+        const float dx = -origin.x, dy = -origin.y;
+        auto turn = [&](float u, float v) { return Vector2{ dest.x + u*c - v*s, dest.y + u*s + v*c }; };
+        topLeft = turn(dx, dy);
+        topRight = turn(dx + dest.width, dy);
+        bottomLeft = turn(dx, dy + dest.height);
+        bottomRight = turn(dx + dest.width, dy + dest.height);
+    }
+
+    float u0 = source.x/width, u1 = (source.x + source.width)/width;
+    const float v0 = source.y/height, v1 = (source.y + source.height)/height;
+    if (flipX) {
+        const float u = u0;
+        u0 = u1;
+        u1 = u;
+    }
+
+    RenderBegin(RENDER_TRIANGLES, texture.id);
+    RenderReserve(6);
+    RenderVertex(topLeft.x, topLeft.y, u0, v0, tint);
+    RenderVertex(bottomLeft.x, bottomLeft.y, u0, v1, tint);
+    RenderVertex(bottomRight.x, bottomRight.y, u1, v1, tint);
+    RenderVertex(topLeft.x, topLeft.y, u0, v0, tint);
+    RenderVertex(bottomRight.x, bottomRight.y, u1, v1, tint);
+    RenderVertex(topRight.x, topRight.y, u1, v0, tint);
+}
+
+Color Fade(Color color, float alpha)
+{
+    if (!(alpha > 0.0f)) alpha = 0.0f;       // also NaN
+    else if (alpha > 1.0f) alpha = 1.0f;
+    return Color{ color.r, color.g, color.b, (unsigned char)(255.0f*alpha) };
+}
+
+Image GetScreenData(void)
+{
+    Image image = {};
+    const int width = GetScreenWidth(), height = GetScreenHeight();
+    if (!RenderIsReady() || width <= 0 || height <= 0) return image;
+
+    RenderFlush();                           // what was drawn so far belongs in the picture
+    std::vector<Color> pixels = RenderReadScreenPixels(width, height);
+    const size_t count = (size_t)width*(size_t)height;
+    if (pixels.size() != count) return image;
+
+    Color *data = (Color *)AllocImagePixels(count*sizeof(Color));
+    if (data == nullptr) return image;
+    for (size_t i = 0; i < count; i++) {
+        data[i] = pixels[i];
+        data[i].a = 255;
+    }
+    image.data = data;
+    image.width = width;
+    image.height = height;
+    image.mipmaps = 1;
+    image.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    return image;
+}
