@@ -1,8 +1,9 @@
 // Gamepads through SDL's real game-controller path, with a virtual joystick standing in for a
 // pad: slot presence, the button mapping, pressed-once, the last button held, the triggers as
-// buttons, the dead zone and disconnection. Each step is one input poll, as EndDrawing makes.
+// buttons, the dead zone and disconnection. Each step is one frame of a real window, whose
+// EndDrawing polls the pads.
 
-#include "core/input.h"
+#include "engine.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -26,13 +27,16 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-        InputReset();
+        SetTraceLogLevel(LOG_WARNING);
+        InitWindow(160, 90, "zandor gamepad test");
+        ASSERT_TRUE(IsWindowReady());
     }
 
     void TearDown() override
     {
         Detach();
-        InputReset();
+        CloseWindow();
+        SetTraceLogLevel(LOG_INFO);
         SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     }
 
@@ -63,7 +67,8 @@ protected:
 
     void Button(SDL_GameControllerButton button, bool down) { SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0); }
     void Axis(SDL_GameControllerAxis axis, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick, axis, value); }
-    void Poll() { InputBeginPoll(); }
+    // One frame: EndDrawing polls the input devices
+    void Poll() { BeginDrawing(); EndDrawing(); }
 };
 
 TEST_F(VirtualGamepad, NoPadAnswersNothing)
@@ -237,6 +242,17 @@ TEST_F(VirtualGamepad, UnmappedJoystickIsPresentButReadsNothingUntilAMappingArri
 
     EXPECT_EQ(SetGamepadMappings("this is not a mapping"), 0);
     EXPECT_EQ(SetGamepadMappings(""), 0);
+}
+
+TEST_F(VirtualGamepad, WithoutAWindowNothingIsReadAndNoMappingIsTaken)
+{
+    Attach();
+    Poll();
+    ASSERT_TRUE(IsGamepadAvailable(0));
+    CloseWindow();
+    EXPECT_FALSE(IsGamepadAvailable(0));
+    EXPECT_EQ(GetGamepadAxisCount(0), 0);
+    EXPECT_EQ(SetGamepadMappings("03000000deadbeef0000000000000000,Pad,a:b0,platform:Linux,"), 0);
 }
 
 TEST_F(VirtualGamepad, DisconnectedPadLeavesTheSlotEmpty)

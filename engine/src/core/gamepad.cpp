@@ -2,6 +2,7 @@
 // previous), axes, the trigger buttons and the last button held.
 
 #include "core/gamepad.h"
+#include "core/core.h"
 #include "platform/input_platform.h"
 
 #include "engine.h"
@@ -35,6 +36,11 @@ void GamepadPoll(void)
     gamepad.lastButton = -1;
     gamepad.axisCount = 0;
 
+    // Pads are read only while a window is open, as the window's event poll reads them
+    if (!CORE.ready) {
+        for (bool &ready : gamepad.ready) ready = false;
+        return;
+    }
     PlatformUpdateGamepads();
     for (int g = 0; g < MAX_GAMEPADS; g++) {
         PlatformGamepadReading reading;
@@ -96,7 +102,9 @@ float GetGamepadAxisMovement(int g, int axis)
 }
 
 // Set internal gamepad mappings (game-controller database format, one per line); 1 on success
+// Before the window is open there is no mapping database to extend: 0.
 int SetGamepadMappings(const char *mappings)
 {
+    if (!CORE.ready) return 0;
     return PlatformAddGamepadMappings(mappings) ? 1 : 0;
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 // Once per input poll, before the window events: the last button and the axis count reset,
-// then every slot is read (previous <- current for a present pad).
+// then, while a window is open, every slot is read (previous <- current for a present pad).
 void GamepadPoll(void);
 
 // Forget every pad (the window opened or closed).

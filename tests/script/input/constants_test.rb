@@ -78,14 +78,9 @@ assert('with no gamepad: nothing available, no name, no buttons up, axes at rest
   assert_equal(-1, get_gamepad_button_pressed)
   assert_equal 0, get_gamepad_axis_count(0)
   assert_equal 0, set_gamepad_mappings('not a mapping')
-  assert_equal 0, set_gamepad_mappings('')
-end
-
-assert('a valid mapping line is accepted') do
+  # Before a window opens there is no mapping database to extend
   mapping = '03000000deadbeef0000000000000000,Test Pad,a:b0,b:b1,x:b2,y:b3,leftx:a0,lefty:a1,platform:Linux,'
-  assert_equal 1, set_gamepad_mappings(mapping)
-  assert_equal 1, set_gamepad_mappings("# a comment\n#{mapping}\n")
-  assert_equal 0, set_gamepad_mappings("#{mapping}\nnonsense")
+  assert_equal 0, set_gamepad_mappings(mapping)
 end
 
 assert('touch point 0 is the pointer; others are (-1, -1)') do

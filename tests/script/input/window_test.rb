@@ -104,6 +104,15 @@ assert('cursor shapes, hiding and locking with a window') do
   assert_false is_cursor_hidden?
 end
 
+assert('set_gamepad_mappings: 1 when every line is a mapping, 0 otherwise') do
+  mapping = '03000000deadbeef0000000000000000,Test Pad,a:b0,b:b1,x:b2,y:b3,leftx:a0,lefty:a1,platform:Linux,'
+  assert_equal 1, set_gamepad_mappings(mapping)
+  assert_equal 1, set_gamepad_mappings("# a comment\n#{mapping}\n")
+  assert_equal 0, set_gamepad_mappings("#{mapping}\nnonsense")
+  assert_equal 0, set_gamepad_mappings('')
+  assert_raise(TypeError) { set_gamepad_mappings(nil) }
+end
+
 assert('frames with no input: nothing dropped, no gamepad, no gesture') do
   3.times { green_frame {} }
   assert_false files_dropped?
