@@ -6,16 +6,13 @@
 
 #include "bindings/registry.hpp"
 
-std::vector<void *> owned_objects;
+std::unordered_map<void *, uint32_t> owned_objects;
 std::unordered_map<void *, std::string> parent_types;
 
 uint32_t
 is_owned(void *pointer)
 {
-  for (size_t i = 0; i < owned_objects.size(); i++) {
-    if (owned_objects[i] == pointer) return (uint32_t)i;
-  }
-  return UINT32_MAX;
+  return owned_objects.count(pointer) ? 0 : UINT32_MAX;
 }
 
 void
@@ -27,22 +24,30 @@ add_parent(void *pointer, const char *name)
 void
 add_owned_object(void *pointer)
 {
-  owned_objects.push_back(pointer);
+  owned_objects[pointer]++;
+}
+
+void
+remove_owned_object(void *pointer)
+{
+  auto entry = owned_objects.find(pointer);
+  if (entry == owned_objects.end()) return;
+  if (--entry->second == 0) owned_objects.erase(entry);
 }
 
 void
 free_klass(mrb_state *mrb, void *pointer, const char *name)
 {
-  int32_t owned_index = (int32_t)is_owned(pointer);
+  const bool owned = (int32_t)is_owned(pointer) >= 0;
   auto record = parent_types.find(pointer);
-  bool is_parent = record != parent_types.end() && record->second == name;
+  const bool is_parent = record != parent_types.end() && record->second == name;
 
   if (is_parent) {
     parent_types.erase(record);
     mrb_free(mrb, pointer);
-  } else if (owned_index < 0) {
+  } else if (!owned) {
     mrb_free(mrb, pointer);
   } else {
-    owned_objects.erase(owned_objects.begin() + owned_index);
+    remove_owned_object(pointer);
   }
 }

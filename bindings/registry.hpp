@@ -5,18 +5,22 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include <mruby.h>
 
-// One entry per live view: the address its data pointer holds. The same address may repeat.
-extern std::vector<void *> owned_objects;
+// Owned entries: for each address, how many live views point at it. Each entry is a token that
+// spares one release at that address. A count per address rather than a list: collecting the
+// million views of one full-screen Image#data must not cost a search through all the others.
+extern std::unordered_map<void *, uint32_t> owned_objects;
 // Parent records: the structure at an address belongs to a live object of the named class.
 extern std::unordered_map<void *, std::string> parent_types;
 
-// Index of the first owned entry equal to `pointer`, or all bits set when there is none.
+// 0 when `pointer` has an owned entry, all bits set when it has none (callers read the
+// answer as a signed number: negative means not owned).
 uint32_t is_owned(void *pointer);
 void add_parent(void *pointer, const char *name);
 void add_owned_object(void *pointer);
+// Consumes one owned entry of `pointer`, if it has any.
+void remove_owned_object(void *pointer);
 // Releases or keeps the structure at `pointer`, for a class registered under `name`.
 void free_klass(mrb_state *mrb, void *pointer, const char *name);

@@ -39,8 +39,7 @@ detach_view(mrb_state *mrb, mrb_value view, Vector2 *old_field)
 {
   if (!mrb_data_p(view) || DATA_TYPE(view) != &Vector2_type || DATA_PTR(view) != old_field) return;
 
-  int32_t index = (int32_t)is_owned(old_field);
-  if (index >= 0) owned_objects.erase(owned_objects.begin() + index);
+  remove_owned_object(old_field);
   Vector2 *own = (Vector2 *)mrb_malloc(mrb, sizeof(Vector2));
   *own = *old_field;
   DATA_PTR(view) = own;

@@ -81,7 +81,7 @@ TEST_F(InputState, KeysOutsideTheTableAnswerFalse)
     for (int key : { -1, 0, 512, 100000 }) {
         EXPECT_FALSE(IsKeyDown(key)) << key;
         EXPECT_FALSE(IsKeyPressed(key)) << key;
-        EXPECT_TRUE(IsKeyUp(key)) << key;
+        EXPECT_FALSE(IsKeyUp(key)) << key;     // neither down nor up: not a key
     }
     Poll([] { InputKeyEvent(-1, true); });      // an unknown key is queued, not stored
     EXPECT_EQ(GetKeyPressed(), -1);
@@ -96,7 +96,10 @@ TEST_F(InputState, MouseButtonPressedForExactlyOnePoll)
     EXPECT_TRUE(IsMouseButtonDown(0));
     Poll([] { InputMouseButtonEvent(0, false); });
     EXPECT_TRUE(IsMouseButtonReleased(0));
-    for (int button : { -1, 3, 7 }) EXPECT_FALSE(IsMouseButtonDown(button));
+    for (int button : { -1, 3, 7 }) {
+        EXPECT_FALSE(IsMouseButtonDown(button));
+        EXPECT_FALSE(IsMouseButtonUp(button));
+    }
 }
 
 TEST_F(InputState, MousePositionAppliesOffsetThenScale)

@@ -53,15 +53,20 @@ protected:
     }
 };
 
-TEST_F(Registry, IsOwnedFindsTheFirstEntryOrAllBitsSet)
+TEST_F(Registry, EachOwnedEntryIsOneToken)
 {
     int a, b;
-    EXPECT_EQ(is_owned(&a), UINT32_MAX);
+    EXPECT_LT((int32_t)is_owned(&a), 0);
     add_owned_object(&b);
     add_owned_object(&a);
     add_owned_object(&a);
-    EXPECT_EQ(is_owned(&a), 1u);
-    owned_objects.clear();
+    EXPECT_GE((int32_t)is_owned(&a), 0);
+    remove_owned_object(&a);
+    EXPECT_GE((int32_t)is_owned(&a), 0);
+    remove_owned_object(&a);
+    EXPECT_LT((int32_t)is_owned(&a), 0);
+    remove_owned_object(&b);
+    EXPECT_TRUE(owned_objects.empty());
 }
 
 // A camera structure with its offset view (same address) and target view, as initialize makes.
@@ -112,7 +117,7 @@ TEST_F(Registry, CollectedCamerasAndImagesLeaveNoEntries)
         "views = cams.map(&:offset)\n"
         "imgs = (1..50).map { Image.new(2, 2, 1, 7) }\n"
         "cams = nil; imgs = nil; views = nil");
-    EXPECT_EQ(owned_objects.size(), 200u);
+    EXPECT_EQ(owned_objects.size(), 200u);     // offsets and targets: 200 addresses
     EXPECT_EQ(parent_types.size(), 150u);
     mrb_full_gc(mrb);
     EXPECT_TRUE(owned_objects.empty());
@@ -140,7 +145,7 @@ TEST_F(Registry, ImageDataViewsReleaseNothingAndGiveTheirEntriesBack)
     mrb_gv_set(mrb, mrb_intern_lit(mrb, "$image"), wrap_result(mrb, image));
 
     mrb_value colours = Run("a = $image.data; b = $image.data; [a[0].to_h, a[2].to_h, a.size, b.size]");
-    EXPECT_EQ(owned_objects.size(), 12u);       // two calls, two sets of entries
+    EXPECT_EQ(owned_objects.size(), 12u);       // two calls, two buffers, 12 addresses
     mrb_value third = mrb_ary_ref(mrb, colours, 1);
     EXPECT_EQ(mrb_integer(mrb_hash_get(mrb, third, mrb_symbol_value(mrb_intern_lit(mrb, "red")))), 8);
     Run("a = b = nil");

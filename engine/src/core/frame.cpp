@@ -4,6 +4,7 @@
 #include "engine.h"
 #include "core/camera.h"
 #include "core/core.h"
+#include "core/screenshot.h"
 #include "core/tracelog.h"
 #include "platform/platform.h"
 #include "render/render.h"
@@ -40,6 +41,7 @@ void EndDrawing(void)
 {
     if (!CoreRequireWindow(__func__)) return;
     RenderEndFrame();
+    ScreenRecordingFrame();
     PlatformSwapBuffers();
 
     double current = PlatformGetTime();

@@ -1,14 +1,27 @@
-// Keyboard and mouse state. The platform's event pump fills the current state once per frame
-// (at the end of EndDrawing), after the current state has been copied to the previous one, so
-// "pressed" and "released" compare the state before that poll with the state after it.
+// Keyboard, mouse, touch and dropped-file state. The platform's event pump fills the current
+// state once per frame (at the end of EndDrawing), after the current state has been copied to
+// the previous one, so "pressed" and "released" compare the state before that poll with the
+// state after it. Each poll also steps the gesture detector (fed by the mouse events here) and
+// reads the gamepads (core/gamepad.cpp) before the window's events are taken.
 
 #include "core/input.h"
+#include "core/cursor.h"
+#include "core/gamepad.h"
+#include "core/gestures.h"
+#include "core/screenshot.h"
 
+#include <chrono>
 #include <cstring>
+#include <string>
+#include <vector>
 
 static constexpr int MAX_KEYS = 512;
 static constexpr int MAX_KEY_QUEUE = 16;
 static constexpr int MAX_MOUSE_BUTTONS = 3;
+
+// Modifier keys, for telling Control-F12 from F12
+static constexpr int KEY_LEFT_SHIFT = 340, KEY_LEFT_ALT = 342, KEY_LEFT_SUPER = 343;
+static constexpr int KEY_RIGHT_SHIFT = 344, KEY_RIGHT_ALT = 346, KEY_RIGHT_SUPER = 347;
 
 struct KeyboardState {
     unsigned char current[MAX_KEYS] = {};
@@ -31,13 +44,46 @@ struct MouseState {
     bool onScreen = false;
 };
 
+// Files dropped onto the window: each drop replaces the list. Paths are kept whole, whatever
+// their length; `pointers` is the char ** view GetDroppedFiles hands out.
+struct DropState {
+    std::vector<std::string> paths;
+    std::vector<char *> pointers;
+    bool receivedThisPoll = false;
+};
+
 static struct {
     KeyboardState keyboard;
     MouseState mouse;
+    DropState drop;
 } input;
 
 static bool ValidKey(int key) { return key > 0 && key < MAX_KEYS; }
 static bool ValidButton(int button) { return button >= 0 && button < MAX_MOUSE_BUTTONS; }
+
+// The gesture detector's clock: milliseconds on a monotonic clock
+static double NowMilliseconds(void)
+{
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// A position in window pixels as a fraction of the screen, for the gesture detector
+static Vector2 NormalisedPosition(Vector2 position)
+{
+    int width = GetScreenWidth(), height = GetScreenHeight();
+    return { position.x/(float)(width > 0 ? width : 1), position.y/(float)(height > 0 ? height : 1) };
+}
+
+static void FeedGesture(int action, Vector2 position)
+{
+    GestureEvent event = {};
+    event.touchAction = action;
+    event.pointCount = 1;
+    event.pointerId[0] = 0;
+    event.position[0] = NormalisedPosition(position);
+    GestureProcessEvent(event, NowMilliseconds());
+}
 
 void InputReset(void)
 {
@@ -45,16 +91,36 @@ void InputReset(void)
     Vector2 position = input.mouse.position;    // kept: it only changes when the cursor moves
     input.mouse = MouseState{};
     input.mouse.position = position;
+    input.drop = DropState{};
+    GestureReset();
+    GamepadReset();
+    CursorReset();
+    ScreenRecordingDiscard();
 }
 
 void InputBeginPoll(void)
 {
+    GestureUpdate(NowMilliseconds());
+    input.drop.receivedThisPoll = false;
+
     input.keyboard.keyQueueCount = 0;
     input.keyboard.charQueueCount = 0;
     memcpy(input.keyboard.previous, input.keyboard.current, MAX_KEYS);
     memcpy(input.mouse.previous, input.mouse.current, MAX_MOUSE_BUTTONS);
     input.mouse.previousWheel = input.mouse.currentWheel;
     input.mouse.currentWheel = 0.0f;
+
+    GamepadPoll();
+}
+
+// Control held, and no other modifier
+static bool ControlOnly(void)
+{
+    const unsigned char *keys = input.keyboard.current;
+    bool control = keys[KEY_LEFT_CONTROL] || keys[KEY_RIGHT_CONTROL];
+    bool other = keys[KEY_LEFT_SHIFT] || keys[KEY_RIGHT_SHIFT] || keys[KEY_LEFT_ALT] ||
+                 keys[KEY_RIGHT_ALT] || keys[KEY_LEFT_SUPER] || keys[KEY_RIGHT_SUPER];
+    return control && !other;
 }
 
 bool InputKeyEvent(int key, bool down)
@@ -63,6 +129,12 @@ bool InputKeyEvent(int key, bool down)
 
     // The exit key's press is not recorded: it only asks the window to close.
     if (pressed && key != KEY_NULL && key == input.keyboard.exitKey) return true;
+
+    // F12 takes a screenshot, Control-F12 starts or stops a recording; neither is recorded
+    if (pressed && key == KEY_F12) {
+        ScreenshotHotkey(ControlOnly());
+        return false;
+    }
 
     if (ValidKey(key)) input.keyboard.current[key] = down ? 1 : 0;
     if (pressed && key != KEY_NULL && input.keyboard.keyQueueCount < MAX_KEY_QUEUE) {
@@ -78,14 +150,29 @@ void InputCharEvent(int codepoint)
     }
 }
 
+// Every button drives the gesture detector: a change against the previous poll's state is a
+// touch down or up (the mouse stands in for the first touch point)
 void InputMouseButtonEvent(int button, bool down)
 {
-    if (ValidButton(button)) input.mouse.current[button] = down ? 1 : 0;
+    if (!ValidButton(button)) return;
+    input.mouse.current[button] = down ? 1 : 0;
+
+    bool now = input.mouse.current[button], before = input.mouse.previous[button];
+    int action = (now && !before) ? GESTURE_TOUCH_DOWN : GESTURE_TOUCH_UP;
+    FeedGesture(action, GetMousePosition());
 }
 
 void InputMouseMoveEvent(float x, float y)
 {
     input.mouse.position = { x, y };
+}
+
+void InputMouseMotionEvent(float x, float y, float dx, float dy)
+{
+    if (CursorIsDisabled()) input.mouse.position = { input.mouse.position.x + dx, input.mouse.position.y + dy };
+    else input.mouse.position = { x, y };
+
+    FeedGesture(GESTURE_TOUCH_MOVE, input.mouse.position);
 }
 
 void InputMouseWheelEvent(float delta)
@@ -98,6 +185,31 @@ void InputCursorEnterEvent(bool onScreen)
     input.mouse.onScreen = onScreen;
 }
 
+void InputFocusLostEvent(void)
+{
+    for (int button = 0; button < MAX_MOUSE_BUTTONS; button++) {
+        if (input.mouse.current[button]) InputMouseButtonEvent(button, false);
+    }
+}
+
+void InputDropBeginEvent(void)
+{
+    input.drop.paths.clear();
+    input.drop.pointers.clear();
+    input.drop.receivedThisPoll = true;
+}
+
+void InputDropFileEvent(const char *path)
+{
+    if (!input.drop.receivedThisPoll) InputDropBeginEvent();
+    if (!path) return;
+
+    DropState &drop = input.drop;
+    drop.paths.emplace_back(path);
+    drop.pointers.clear();      // the strings may have moved
+    for (std::string &p : drop.paths) drop.pointers.push_back(p.data());
+}
+
 //----------------------------------------------------------------------------------
 // Keyboard queries
 //----------------------------------------------------------------------------------
@@ -105,7 +217,7 @@ void InputCursorEnterEvent(bool onScreen)
 bool IsKeyPressed(int key)  { return ValidKey(key) && !input.keyboard.previous[key] && input.keyboard.current[key]; }
 bool IsKeyDown(int key)     { return ValidKey(key) && input.keyboard.current[key]; }
 bool IsKeyReleased(int key) { return ValidKey(key) && input.keyboard.previous[key] && !input.keyboard.current[key]; }
-bool IsKeyUp(int key)       { return !IsKeyDown(key); }
+bool IsKeyUp(int key)       { return ValidKey(key) && !input.keyboard.current[key]; }
 
 void SetExitKey(int key)
 {
@@ -132,7 +244,7 @@ int GetCharPressed(void) { return QueuePop(input.keyboard.charQueue, &input.keyb
 bool IsMouseButtonPressed(int button)  { return ValidButton(button) && input.mouse.current[button] && !input.mouse.previous[button]; }
 bool IsMouseButtonDown(int button)     { return ValidButton(button) && input.mouse.current[button]; }
 bool IsMouseButtonReleased(int button) { return ValidButton(button) && !input.mouse.current[button] && input.mouse.previous[button]; }
-bool IsMouseButtonUp(int button)       { return !IsMouseButtonDown(button); }
+bool IsMouseButtonUp(int button)       { return ValidButton(button) && !input.mouse.current[button]; }
 
 Vector2 GetMousePosition(void)
 {
@@ -167,4 +279,37 @@ bool IsCursorOnScreen(void)
 void InputSetRawMousePosition(float x, float y)
 {
     input.mouse.position = { x, y };
+}
+
+//----------------------------------------------------------------------------------
+// Touch: the mouse stands in for the first touch point
+//----------------------------------------------------------------------------------
+
+int GetTouchX(void) { return GetMouseX(); }
+int GetTouchY(void) { return GetMouseY(); }
+
+// Get touch position XY for a touch point index: 0 the pointer, others (-1, -1)
+Vector2 GetTouchPosition(int index)
+{
+    if (index == 0) return GetMousePosition();
+    return { -1.0f, -1.0f };
+}
+
+//----------------------------------------------------------------------------------
+// Dropped files
+//----------------------------------------------------------------------------------
+
+bool IsFileDropped(void) { return !input.drop.paths.empty(); }
+
+// The dropped paths, valid until ClearDroppedFiles or the next drop
+char **GetDroppedFiles(int *count)
+{
+    if (count) *count = (int)input.drop.paths.size();
+    return input.drop.pointers.empty() ? nullptr : input.drop.pointers.data();
+}
+
+void ClearDroppedFiles(void)
+{
+    input.drop.paths.clear();
+    input.drop.pointers.clear();
 }

@@ -54,7 +54,10 @@ void HandleWindowEvent(const SDL_WindowEvent &event)
             CoreWindowMaximizedEvent(false);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: CoreWindowFocusEvent(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:   CoreWindowFocusEvent(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            CoreWindowFocusEvent(false);
+            InputFocusLostEvent();
+            break;
         case SDL_WINDOWEVENT_ENTER:        InputCursorEnterEvent(true); break;
         case SDL_WINDOWEVENT_LEAVE:        InputCursorEnterEvent(false); break;
         case SDL_WINDOWEVENT_CLOSE:        CoreCloseRequestEvent(); break;
@@ -88,7 +91,8 @@ void HandleEvent(const SDL_Event &event)
             break;
         }
         case SDL_MOUSEMOTION:
-            InputMouseMoveEvent((float)event.motion.x, (float)event.motion.y);
+            InputMouseMotionEvent((float)event.motion.x, (float)event.motion.y,
+                                  (float)event.motion.xrel, (float)event.motion.yrel);
             break;
         case SDL_MOUSEWHEEL: {
             // Fractional steps from touchpads; "natural" scrolling reports flipped directions
@@ -97,8 +101,11 @@ void HandleEvent(const SDL_Event &event)
             InputMouseWheelEvent(steps);
             break;
         }
+        case SDL_DROPBEGIN:
+            InputDropBeginEvent();
+            break;
         case SDL_DROPFILE:
-            // Dropped files are not collected yet; SDL hands over the path's memory
+            InputDropFileEvent(event.drop.file);    // copied; SDL hands over the path's memory
             SDL_free(event.drop.file);
             break;
         default:

@@ -1,0 +1,113 @@
+// Screenshots (TakeScreenshot and F12) and the Control-F12 GIF recording.
+
+#include "core/screenshot.h"
+#include "core/core.h"
+#include "core/files.h"
+#include "core/gif_recorder.h"
+#include "render/render.h"
+
+#include "engine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+static constexpr int RECORD_EVERY = 10;         // frames between two captured GIF frames
+static constexpr int RECORD_DELAY_CS = 10;      // display time of one GIF frame, 1/100 s
+static constexpr int INDICATOR_PERIOD = 15;     // frames the indicator stays on, then off
+
+static struct {
+    int counter = 0;                // numbers screenshots and recordings alike
+    GifRecorder recorder;
+    int frameCounter = 0;
+} screenshot;
+
+// The window's pixels as an opaque 8-bit RGBA image (pixels owned by the caller)
+static Image ReadScreenImage(int width, int height)
+{
+    std::vector<Color> pixels = RenderReadScreenPixels(width, height);
+    Image image = { nullptr, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8 };
+    if (pixels.size() != (size_t)width*height) return image;
+    for (Color &c : pixels) c.a = 255;
+    image.data = malloc(pixels.size()*sizeof(Color));
+    if (image.data) memcpy(image.data, pixels.data(), pixels.size()*sizeof(Color));
+    return image;
+}
+
+// Takes a screenshot of current screen (PNG, BMP, JPG or RAW by the file's extension)
+void TakeScreenshot(const char *fileName)
+{
+    if (!fileName || !CoreRequireWindow(__func__)) return;
+
+    Image image = ReadScreenImage(CORE.renderWidth, CORE.renderHeight);
+    bool written = image.data && ExportImage(image, fileName);
+    free(image.data);
+
+    // Only a file actually written is reported as a screenshot
+    if (written) TraceLog(LOG_INFO, "SYSTEM: [%s] Screenshot taken successfully", fileName);
+}
+
+static void StartRecording(void)
+{
+    int width = GetScreenWidth(), height = GetScreenHeight();
+    if (!screenshot.recorder.Begin(width, height)) {
+        TraceLog(LOG_WARNING, "SYSTEM: Failed to start animated GIF recording");
+        return;
+    }
+    screenshot.frameCounter = 0;
+    screenshot.counter++;
+    TraceLog(LOG_INFO, "SYSTEM: Start animated GIF recording: screenrec%03i.gif", screenshot.counter);
+}
+
+static void FinishRecording(void)
+{
+    std::vector<unsigned char> bytes;
+    bool encoded = screenshot.recorder.Finish(bytes);
+
+    char path[32];
+    snprintf(path, sizeof path, "./screenrec%03i.gif", screenshot.counter);
+    if (encoded) SaveFileData(path, bytes.data(), bytes.size());
+    else TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to write file", path);
+    TraceLog(LOG_INFO, "SYSTEM: Finish animated GIF recording");
+}
+
+void ScreenshotHotkey(bool controlOnly)
+{
+    if (controlOnly) {
+        if (screenshot.recorder.Recording()) FinishRecording();
+        else StartRecording();
+        return;
+    }
+
+    char name[32];
+    snprintf(name, sizeof name, "screenshot%03i.png", screenshot.counter);
+    TakeScreenshot(name);
+    screenshot.counter++;
+}
+
+void ScreenRecordingFrame(void)
+{
+    if (!screenshot.recorder.Recording()) return;
+
+    screenshot.frameCounter++;
+    const int width = screenshot.recorder.Width(), height = screenshot.recorder.Height();
+    if (screenshot.frameCounter % RECORD_EVERY == 0) {
+        std::vector<Color> pixels = RenderReadScreenPixels(width, height);
+        if (pixels.size() == (size_t)width*height) screenshot.recorder.AddFrame(pixels.data(), RECORD_DELAY_CS);
+    }
+
+    // Drawn after the capture, so it shows on screen but never in the recording
+    if ((screenshot.frameCounter/INDICATOR_PERIOD) % 2 == 1) {
+        const int screenHeight = GetScreenHeight();
+        DrawCircle(30, screenHeight - 20, 10, Color{ 230, 41, 55, 255 });          // red
+        DrawText("RECORDING", 50, screenHeight - 25, 10, Color{ 190, 33, 55, 255 }); // maroon
+        RenderFlush();
+    }
+}
+
+void ScreenRecordingDiscard(void)
+{
+    screenshot.recorder.Discard();
+    screenshot.frameCounter = 0;
+}
