@@ -17,13 +17,17 @@ read -r x y <<<"$(ball "$WORK/menu.png")"
 [ "$x" != "none" ] || fail "no ball on the menu"
 [ "$x" -ge 620 ] && [ "$x" -le 660 ] || fail "the demo ball is at x $x, expected about 640"
 
-# The demo ball bounces between about 200 and 416.
+# The demo ball bounces between about 200 and 416, once every 0.8 s or so: six of the game
+# library's own F12 screenshots, 0.12 s apart, span most of a bounce.
+xdotool keydown F12 sleep 0.04 keyup F12 sleep 0.12 keydown F12 sleep 0.04 keyup F12 sleep 0.12 \
+  keydown F12 sleep 0.04 keyup F12 sleep 0.12 keydown F12 sleep 0.04 keyup F12 sleep 0.12 \
+  keydown F12 sleep 0.04 keyup F12 sleep 0.12 keydown F12 sleep 0.04 keyup F12
 ys=""
-for i in 1 2 3 4 5 6; do
-  shot "bounce$i"
-  read -r _ y <<<"$(ball "$WORK/bounce$i.png")"
-  [ "$y" != "" ] && ys="$ys $y"
-  sleep 0.13
+for i in 0 1 2 3 4 5; do
+  file=$(game_shot "$i")
+  wait_file "$file"
+  read -r _ y <<<"$(ball "$file")"
+  [ -n "$y" ] && ys="$ys $y"
 done
 low=$(printf '%s\n' $ys | sort -n | tail -1)
 high=$(printf '%s\n' $ys | sort -n | head -1)

@@ -6,20 +6,6 @@ set -u
 BIN=${1:?usage: bash brell_play_test.sh <build>/bin}
 . "$(dirname "$0")/../fixtures/game/brell_e2e.sh"
 
-# The game library writes an F12 screenshot as screenshotNNN.png in the game's directory.
-game_shot() {
-  printf '%s/game/screenshot%03d.png' "$WORK" "$1"
-}
-
-wait_file() {
-  local deadline=$((SECONDS + 10))
-  until [ -s "$1" ]; do
-    [ $SECONDS -le $deadline ] || fail "no screenshot $1"
-    sleep 0.1
-  done
-  sleep 0.2
-}
-
 started=$(date +%s%N)
 start_brell
 xdotool mousemove --window "$WID" 640 525
