@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libepoxy-dev libgl1-mesa-dri
   libpng-dev libjpeg62-turbo-dev libgif-dev libstb-dev
   libfreetype-dev libsndfile1-dev libopenmpt-dev libsamplerate0-dev
-  libgtest-dev xvfb xauth xdotool sox x11-utils imagemagick fonts-dejavu-core
+  libgtest-dev xvfb xauth xdotool sox x11-utils imagemagick fonts-dejavu-core python3
 )
 if [ "${1:-}" = "--runtime-only" ]; then :; fi
 
