@@ -10,8 +10,8 @@ packages=(
   libpng-dev libjpeg62-turbo-dev libgif-dev libstb-dev
   libfreetype-dev libsndfile1-dev libopenmpt-dev libsamplerate0-dev
   libgtest-dev xvfb xauth xdotool sox x11-utils imagemagick fonts-dejavu-core python3
+  time
 )
-if [ "${1:-}" = "--runtime-only" ]; then :; fi
 
 missing=()
 for p in "${packages[@]}"; do
