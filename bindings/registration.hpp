@@ -4,6 +4,9 @@
 
 #include <mruby.h>
 
+// The whole binding layer: the six areas below, in this order. Every host registers through it.
+void register_binding_layer(mrb_state *mrb);
+
 // Areas, called once at start-up in this order.
 void append_audio(mrb_state *mrb);
 void append_core(mrb_state *mrb);

@@ -32,11 +32,6 @@ open_interpreter(int argc, char **argv, int first_arg)
   mrb_define_const(mrb, mrb->kernel_module, "WORKING_DIRECTORY", mrb_str_new_cstr(mrb, cwd ? cwd : ""));
   populate_argv(mrb, argc, argv, first_arg);
 
-  append_audio(mrb);
-  append_core(mrb);
-  append_shapes(mrb);
-  append_structs(mrb);
-  append_text(mrb);
-  append_textures(mrb);
+  register_binding_layer(mrb);
   return mrb;
 }

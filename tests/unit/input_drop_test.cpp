@@ -23,12 +23,7 @@ protected:
         InitWindow(160, 90, "zandor drop test");
         ASSERT_TRUE(IsWindowReady());
         mrb = mrb_open();
-        append_audio(mrb);
-        append_core(mrb);
-        append_shapes(mrb);
-        append_structs(mrb);
-        append_text(mrb);
-        append_textures(mrb);
+        register_binding_layer(mrb);
     }
 
     void TearDown() override

@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/gif_recorder.h"
 #include "render/render.h"
+#include "textures/image.h"
 
 #include "engine.h"
 
@@ -23,26 +24,14 @@ static struct {
     int frameCounter = 0;
 } screenshot;
 
-// The window's pixels as an opaque 8-bit RGBA image (pixels owned by the caller)
-static Image ReadScreenImage(int width, int height)
-{
-    std::vector<Color> pixels = RenderReadScreenPixels(width, height);
-    Image image = { nullptr, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8 };
-    if (pixels.size() != (size_t)width*height) return image;
-    for (Color &c : pixels) c.a = 255;
-    image.data = malloc(pixels.size()*sizeof(Color));
-    if (image.data) memcpy(image.data, pixels.data(), pixels.size()*sizeof(Color));
-    return image;
-}
-
 // Takes a screenshot of current screen (PNG, BMP, JPG or RAW by the file's extension)
 void TakeScreenshot(const char *fileName)
 {
     if (!fileName || !CoreRequireWindow(__func__)) return;
 
-    Image image = ReadScreenImage(CORE.renderWidth, CORE.renderHeight);
+    Image image = LoadScreenImage(CORE.renderWidth, CORE.renderHeight);
     bool written = image.data && ExportImage(image, fileName);
-    free(image.data);
+    UnloadImage(image);
 
     // Only a file actually written is reported as a screenshot
     if (written) TraceLog(LOG_INFO, "SYSTEM: [%s] Screenshot taken successfully", fileName);

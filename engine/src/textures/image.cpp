@@ -4,6 +4,7 @@
 #include "engine.h"
 #include "core/files.h"
 #include "textures/image.h"
+#include "render/render.h"
 
 #include <stb_image_write.h>
 
@@ -144,6 +145,24 @@ Image LoadImage(const char *fileName)
         TraceLog(LOG_WARNING, "IMAGE: [%s] Failed to load data", fileName);
         image = Image{};
     }
+    return image;
+}
+
+Image LoadScreenImage(int width, int height)
+{
+    Image image = {};
+    if (!RenderIsReady() || width <= 0 || height <= 0) return image;
+    std::vector<Color> pixels = RenderReadScreenPixels(width, height);
+    const size_t count = (size_t)width*(size_t)height;
+    if (pixels.size() != count) return image;
+
+    Color *data = (Color *)AllocImagePixels(count*sizeof(Color));
+    if (data == nullptr) return image;
+    for (size_t i = 0; i < count; i++) {
+        data[i] = pixels[i];
+        data[i].a = 255;                     // the window is opaque whatever alpha was blended
+    }
+    image = { data, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8 };
     return image;
 }
 

@@ -26,6 +26,10 @@ void ForgetImagePixels(void *data);
 // False when `image.data` is an engine buffer smaller than `needed` bytes (logged).
 bool ImagePixelsCover(const Image &image, size_t needed);
 
+// The window's framebuffer as it is now (nothing is flushed), width x height, as an opaque
+// 8-bit RGBA image with registered pixels; a zeroed image when it cannot be read.
+Image LoadScreenImage(int width, int height);
+
 // Decodes a file already in memory; `extension` is lower-case with its dot. Logs the decoder's
 // own warnings; sets `supported` to false for an extension no decoder takes.
 Image DecodeImage(const std::string &extension, const unsigned char *bytes, size_t size, bool &supported);

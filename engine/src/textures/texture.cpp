@@ -131,25 +131,7 @@ Color Fade(Color color, float alpha)
 
 Image GetScreenData(void)
 {
-    Image image = {};
-    const int width = GetScreenWidth(), height = GetScreenHeight();
-    if (!RenderIsReady() || width <= 0 || height <= 0) return image;
-
+    if (!RenderIsReady()) return Image{};
     RenderFlush();                           // what was drawn so far belongs in the picture
-    std::vector<Color> pixels = RenderReadScreenPixels(width, height);
-    const size_t count = (size_t)width*(size_t)height;
-    if (pixels.size() != count) return image;
-
-    Color *data = (Color *)AllocImagePixels(count*sizeof(Color));
-    if (data == nullptr) return image;
-    for (size_t i = 0; i < count; i++) {
-        data[i] = pixels[i];
-        data[i].a = 255;
-    }
-    image.data = data;
-    image.width = width;
-    image.height = height;
-    image.mipmaps = 1;
-    image.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
-    return image;
+    return LoadScreenImage(GetScreenWidth(), GetScreenHeight());
 }
