@@ -96,7 +96,7 @@ void InputReset(void)
     GestureReset();
     GamepadReset();
     CursorReset();
-    ScreenRecordingDiscard();
+    ScreenRecordingClose();
 }
 
 void InputBeginPoll(void)
