@@ -48,7 +48,8 @@ class Dir
   # Dir.glob(pattern, flags = 0, base: nil): the paths matching pattern (or each of an Array of
   # patterns), sorted within each folder. In a pattern, "*" matches any run of characters within
   # one name, "?" one character, "**/" any depth of folders and "{a,b}" either alternative.
-  # Names starting with "." match only a pattern part that starts with ".". With a block, yields
+  # Names starting with "." match only a pattern part that starts with "."; "**/" does not enter
+  # linked folders. With a block, yields
   # each path and answers nil. Relative paths are taken from base (the working directory when
   # nil) and answered relative to it.
   def self.glob(pattern, flags = 0, base: nil, &block)
@@ -86,7 +87,8 @@ class Dir
         names_in(prefix).each do |name|
           next if name.start_with?('.')
           path = join(prefix, name)
-          walk(path, parts, found) if File.directory?(on_disk(path))
+          # Linked folders are not followed: a link to a parent would never end.
+          walk(path, parts, found) if File.directory?(on_disk(path)) && !File.symlink?(on_disk(path))
         end
       elsif Glob.wildcard?(part)
         names_in(prefix).each do |name|

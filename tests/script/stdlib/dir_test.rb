@@ -59,6 +59,10 @@ assert('glob: *, ?, **, braces, hidden names, sorting and base:') do
   cases.each do |pattern, expected|
     assert_equal expected, Dir.glob(pattern, base: ROOT).sort, pattern
   end
+  File.symlink(File.join(ROOT, 'levels'), File.join(ROOT, 'levels/world1/loop'))
+  assert_equal %w[levels/world1/a.json], Dir.glob('levels/world1/**/*.json', base: ROOT)
+  assert_equal %w[levels/world1/loop/one.json], Dir.glob('levels/world1/*/one.json', base: ROOT)
+  File.delete(File.join(ROOT, 'levels/world1/loop'))
   assert_equal [File.join(ROOT, 'readme.md')], Dir.glob(File.join(ROOT, '*.md'))
   assert_equal ["#{ROOT}/levels/one.json"], Dir[File.join(ROOT, 'levels/o*')]
   yielded = []
