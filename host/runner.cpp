@@ -1,27 +1,25 @@
-// zandor: runs Ruby scripts with the same start-up as brell, in the caller's working directory.
+// zandor: runs Ruby scripts with the same start-up as brell (options: command_line.cpp).
 //   zandor [-r FILE]... SCRIPT [ARGS...]   runs each FILE, then SCRIPT (.rb source or .mrb bytecode)
+//   zandor [-r FILE]... FOLDER [ARGS...]   runs FOLDER/main.rb (or main.mrb) inside FOLDER
 //   zandor -e CODE [ARGS...]               runs CODE
-//   zandor --version                       prints the version
-// An escaped exception is reported on standard error and the exit status is 1; exit(status)
-// ends with that status.
+// An escaped exception is reported on standard error and the exit status is 1; exit(status) ends
+// with that status; a mistake on the command line is reported with the usage and the exit status
+// is 2.
 
+#include "host/command_line.h"
+#include "host/program.h"
 #include "host/startup.h"
 #include "stdlib/stdlib.h"
+#include "host/frame_tasks.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include <mruby/compile.h>
-
-static void
-usage(void)
-{
-  fputs("usage: zandor [-r FILE]... SCRIPT [ARGS...]\n"
-        "       zandor [-r FILE]... -e CODE [ARGS...]\n"
-        "       zandor --version\n", stderr);
-}
 
 // Runs Ruby source under `name` (so backtraces name the file). Answers false on an exception.
 static bool
@@ -34,47 +32,83 @@ run_source(mrb_state *mrb, const std::string &source, const char *name)
   return mrb->exc == nullptr;
 }
 
+// A file named on the command line that cannot be read is the caller's mistake, not the
+// script's: said in one line, before anything runs.
+static bool
+readable(const std::string &path)
+{
+  FILE *file = fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    fprintf(stderr, "zandor: cannot read %s: %s\n", path.c_str(), strerror(errno));
+    return false;
+  }
+  fclose(file);
+  return true;
+}
+
+mrb_state *
+open_program(const Program &program)
+{
+  // WORKING_DIRECTORY names the caller's directory, also when the program runs in a folder
+  if (!program.directory.empty() && chdir(program.start_directory.c_str()) != 0) {
+    fprintf(stderr, "zandor: cannot return to %s: %s\n", program.start_directory.c_str(), strerror(errno));
+    return nullptr;
+  }
+  mrb_state *mrb = open_interpreter(program.argc, program.argv, program.first_arg);
+  if (mrb == nullptr) {
+    fputs("zandor: cannot create the interpreter\n", stderr);
+    return nullptr;
+  }
+  if (!program.directory.empty() && chdir(program.directory.c_str()) != 0) {
+    fprintf(stderr, "zandor: cannot enter %s: %s\n", program.directory.c_str(), strerror(errno));
+    mrb_close(mrb);
+    return nullptr;
+  }
+  return mrb;
+}
+
+bool
+run_program(const Program &program, mrb_state *mrb)
+{
+  bool ok = true;
+  for (const std::string &path : program.required) {
+    if (!(ok = readable(path) && load_script_file(mrb, path.c_str()))) break;
+  }
+  if (ok && program.has_code) ok = run_source(mrb, program.code, "-e");
+  else if (ok) ok = readable(program.script) && load_script_file(mrb, program.script.c_str());
+  return ok;
+}
+
 int
 main(int argc, char **argv)
 {
-  std::vector<const char *> required;
-  const char *code = nullptr;
-  int next = 1;
-
-  if (argc == 2 && strcmp(argv[1], "--version") == 0) {
+  CommandLine line;
+  std::string mistake;
+  switch (parse_command_line(argc, argv, line, mistake)) {
+  case CommandLineResult::HELP:
+    print_usage(stdout, true);
+    return 0;
+  case CommandLineResult::VERSION:
     puts("zandor 0.1.3");
     return 0;
-  }
-  while (next < argc) {
-    if (strcmp(argv[next], "-r") == 0 && next + 1 < argc) {
-      required.push_back(argv[next + 1]);
-      next += 2;
-    } else if (strcmp(argv[next], "-e") == 0 && next + 1 < argc) {
-      code = argv[next + 1];
-      next += 2;
-      break;
-    } else {
-      break;
-    }
-  }
-  const char *script = nullptr;
-  if (code == nullptr) {
-    if (next >= argc) { usage(); return 1; }
-    script = argv[next++];
+  case CommandLineResult::MISTAKE:
+    fprintf(stderr, "zandor: %s\n", mistake.c_str());
+    print_usage(stderr, false);
+    return 2;
+  case CommandLineResult::RUN:
+    break;
   }
 
-  mrb_state *mrb = open_interpreter(argc, argv, next);
-  if (mrb == nullptr) {
-    fputs("zandor: cannot create the interpreter\n", stderr);
+  Program program;
+  std::string error;
+  if (!resolve_program(line, argc, argv, program, error)) {
+    fprintf(stderr, "zandor: %s\n", error.c_str());
     return 1;
   }
+  set_screenshot_after(line.screenshot_after);
 
-  bool ok = true;
-  for (const char *path : required) {
-    if (!(ok = load_script_file(mrb, path))) break;
-  }
-  if (ok && code) run_source(mrb, code, "-e");
-  else if (ok) load_script_file(mrb, script);
-
+  mrb_state *mrb = open_program(program);
+  if (mrb == nullptr) return 1;
+  if (!run_program(program, mrb) && mrb->exc == nullptr) return 1;
   return finish_script(mrb);
 }

@@ -3,9 +3,12 @@
 // and the one way every host ends.
 
 #include "host/startup.h"
+#include "host/report.h"
 #include "bindings/registration.hpp"
 #include "stdlib/stdlib.h"
 #include "engine.h"
+
+#include <cstdio>
 
 #include <mruby/array.h>
 #include <mruby/string.h>
@@ -56,6 +59,6 @@ finish_script(mrb_state *mrb)
     if (IsWindowReady()) CloseWindow();
     return status;
   }
-  mrb_print_error(mrb);
+  fputs(exception_report(mrb, mrb_obj_value(mrb->exc)).c_str(), stderr);
   return 1;
 }

@@ -14,7 +14,7 @@ mrb_state *open_interpreter(int argc, char **argv, int first_arg);
 // - no pending exception: closes the interpreter, 0;
 // - a pending SystemExit (exit): closes the interpreter, then the audio device and the window if
 //   they are open, prints nothing and answers the exit's status;
-// - any other exception: prints the report on standard error and answers 1 (the interpreter is
-//   left open: nothing of the script runs after an error).
+// - any other exception: prints its report (host/report.h) on standard error and answers 1 (the
+//   interpreter is left open: nothing of the script runs after an error).
 // The interpreter must not be used afterwards.
 int finish_script(mrb_state *mrb);

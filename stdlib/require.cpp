@@ -6,6 +6,7 @@
 // the stack of files being loaded and the compiled-in features.
 
 #include "stdlib/stdlib.h"
+#include "host/bytecode_check.h"
 
 #include <cerrno>
 #include <climits>
@@ -258,10 +259,25 @@ compile_source(mrb_state *mrb, const char *source, size_t size, const char *name
   return proc;
 }
 
-// A bytecode image, read from disk or compiled in. The loader's "irep load error" names the file.
+// The structural check of an image; its reason is copied out so that no C++ object outlives it.
+static bool
+bytecode_is_sound(const char *image, size_t size, char *why, size_t why_size)
+{
+  std::string reason;
+  bool sound = check_bytecode((const uint8_t *)image, size, reason);
+  if (!sound) snprintf(why, why_size, "%s", reason.c_str());
+  return sound;
+}
+
+// A bytecode image, read from disk or compiled in: checked, then loaded. Either failure raises
+// ScriptError "name: irep load error".
 static struct RProc *
 compile_bytecode(mrb_state *mrb, const char *image, size_t size, const char *name)
 {
+  char why[256];
+  if (!bytecode_is_sound(image, size, why, sizeof why)) {
+    mrb_raisef(mrb, E_SCRIPT_ERROR, "%s: irep load error (%s)", name, why);
+  }
   mrbc_context *context = mrbc_context_new(mrb);
   context->no_exec = TRUE;
   mrb_value proc = mrb_load_irep_buf_cxt(mrb, image, size, context);
@@ -290,6 +306,7 @@ struct ScriptRun {
   const char *image;    // a compiled-in bytecode image
   size_t image_size;
   bool pushed;          // the file is on the loading stack
+  bool started;         // its code has started to run
 };
 
 static mrb_value
@@ -297,7 +314,9 @@ run_script_body(mrb_state *mrb, void *data)
 {
   ScriptRun *run = (ScriptRun *)data;
   if (run->image != nullptr) {
-    run_proc(mrb, compile_bytecode(mrb, run->image, run->image_size, run->name));
+    struct RProc *proc = compile_bytecode(mrb, run->image, run->image_size, run->name);
+    run->started = true;
+    run_proc(mrb, proc);
     return mrb_nil_value();
   }
 
@@ -316,6 +335,7 @@ run_script_body(mrb_state *mrb, void *data)
   size_t size = (size_t)RSTRING_LEN(contents);
   struct RProc *proc = is_bytecode(bytes, size) ? compile_bytecode(mrb, bytes, size, run->name)
                                                 : compile_source(mrb, bytes, size, run->name);
+  run->started = true;
   run_proc(mrb, proc);
   return mrb_nil_value();
 }
@@ -324,11 +344,17 @@ run_script_body(mrb_state *mrb, void *data)
 static bool
 run_script(mrb_state *mrb, ScriptRun &run)
 {
+  bool top_level = mrb->c->ci == mrb->c->cibase;
   int arena = mrb_gc_arena_save(mrb);
   mrb_bool failed = FALSE;
   mrb_value result = mrb_protect_error(mrb, run_script_body, &run, &failed);
   if (run.pushed) mrb_ary_pop(mrb, loading_files(mrb));
   if (failed) mrb->exc = mrb_obj_ptr(result);
+  if (mrb->exc != nullptr && !run.started && top_level) {
+    // Raised before any script code ran, from no Ruby frame: the backtrace would name whatever
+    // code ran last. The message names the file.
+    mrb_iv_remove(mrb, mrb_obj_value(mrb->exc), mrb_intern_lit(mrb, "backtrace"));
+  }
   mrb_gc_arena_restore(mrb, arena);
   return mrb->exc == nullptr;
 }
@@ -336,7 +362,7 @@ run_script(mrb_state *mrb, ScriptRun &run)
 bool
 load_script_file(mrb_state *mrb, const char *path)
 {
-  ScriptRun run = {path, path, nullptr, 0, false};
+  ScriptRun run = {path, path, nullptr, 0, false, false};
   return run_script(mrb, run);
 }
 
@@ -395,7 +421,7 @@ require_found(mrb_state *mrb, const char *found)
   mrb_value features = loaded_features(mrb);
   if (index_of(features, found) >= 0) return mrb_false_value();
   mrb_ary_push(mrb, features, mrb_str_new_cstr(mrb, found));
-  ScriptRun run = {found, found, nullptr, 0, false};
+  ScriptRun run = {found, found, nullptr, 0, false, false};
   run_or_raise(mrb, run, found);
   return mrb_true_value();
 }
@@ -425,7 +451,7 @@ kernel_require(mrb_state *mrb, mrb_value self)
     mrb_value features = loaded_features(mrb);
     if (index_of(features, feature) >= 0) return mrb_false_value();
     mrb_ary_push(mrb, features, mrb_str_new_cstr(mrb, feature));
-    ScriptRun run = {nullptr, feature, RSTRING_PTR(image), (size_t)RSTRING_LEN(image), false};
+    ScriptRun run = {nullptr, feature, RSTRING_PTR(image), (size_t)RSTRING_LEN(image), false, false};
     run_or_raise(mrb, run, feature);
     return mrb_true_value();
   }
@@ -486,7 +512,7 @@ kernel_load(mrb_state *mrb, mrb_value self)
     }
   }
   if (!ok) raise_not_found(mrb, path, searched);
-  ScriptRun run = {found, found, nullptr, 0, false};
+  ScriptRun run = {found, found, nullptr, 0, false, false};
   run_or_raise(mrb, run, nullptr);
   return mrb_true_value();
 }

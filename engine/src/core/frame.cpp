@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/screenshot.h"
 #include "core/tracelog.h"
+#include "hosting/host_control.h"
 #include "platform/platform.h"
 #include "render/render.h"
 
@@ -41,6 +42,7 @@ void EndDrawing(void)
 {
     if (!CoreRequireWindow(__func__)) return;
     RenderEndFrame();
+    HostFrameEnd();
     ScreenRecordingFrame();
     PlatformSwapBuffers();
 

@@ -11,6 +11,12 @@
 constexpr int MAX_IMAGE_SIDE = 16384;
 constexpr size_t MAX_IMAGE_PIXELS = (size_t)1 << 25;
 
+inline bool ImageSizeAcceptable(long width, long height)
+{
+    return width > 0 && height > 0 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE &&
+           (size_t)width*(size_t)height <= MAX_IMAGE_PIXELS;
+}
+
 // Bytes of one level of `format` at width x height; 0 for an unknown format or a bad size.
 // Block-compressed formats count whole 4x4 blocks, as GL expects them.
 size_t GetPixelDataSize(int width, int height, int format);
@@ -34,7 +40,7 @@ Image LoadScreenImage(int width, int height);
 // own warnings; sets `supported` to false for an extension no decoder takes.
 Image DecodeImage(const std::string &extension, const unsigned char *bytes, size_t size, bool &supported);
 
-// Decoders (image_codec.cpp, dds.cpp). Each answers an Image with registered pixels or a zeroed one.
+// Decoders (image_codec.cpp, hdr.cpp, dds.cpp). Each answers an Image with registered pixels or a zeroed one.
 Image DecodePNG(const unsigned char *bytes, size_t size);
 Image DecodeJPEG(const unsigned char *bytes, size_t size);
 Image DecodeGIF(const unsigned char *bytes, size_t size);
