@@ -1,22 +1,11 @@
 // Engine-internal image helpers shared by the image, texture and font modules.
 #pragma once
 
+#include "base/pixel_format.h"
 #include "engine.h"
 
 #include <cstddef>
 #include <string>
-
-// Largest width or height any decoder accepts, and the largest pixel count: a hostile header
-// cannot make the engine allocate more than this.
-constexpr int MAX_IMAGE_SIDE = 16384;
-constexpr size_t MAX_IMAGE_PIXELS = (size_t)1 << 25;
-
-// Bytes of one level of `format` at width x height; 0 for an unknown format or a bad size.
-// Block-compressed formats count whole 4x4 blocks, as GL expects them.
-size_t GetPixelDataSize(int width, int height, int format);
-
-// Bytes of the whole mipmap chain (each level half the previous, at least 1x1).
-size_t GetImageDataSize(int width, int height, int format, int mipmaps);
 
 // Pixel buffers made by the engine are remembered with their size, so a record whose width,
 // height or format a script changed afterwards is never read beyond its buffer.

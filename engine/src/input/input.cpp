@@ -2,13 +2,13 @@
 // state once per frame (at the end of EndDrawing), after the current state has been copied to
 // the previous one, so "pressed" and "released" compare the state before that poll with the
 // state after it. Each poll also steps the gesture detector (fed by the mouse events here) and
-// reads the gamepads (core/gamepad.cpp) before the window's events are taken.
+// reads the gamepads (input/gamepad.cpp) before the window's events are taken.
 
-#include "core/input.h"
-#include "core/cursor.h"
-#include "core/gamepad.h"
-#include "core/gestures.h"
-#include "core/screenshot.h"
+#include "input/input.h"
+#include "input/cursor.h"
+#include "input/gamepad.h"
+#include "input/gestures.h"
+#include "core/hooks.h"
 
 #include <chrono>
 #include <cstring>
@@ -95,7 +95,24 @@ void InputReset(void)
     GestureReset();
     GamepadReset();
     CursorReset();
-    ScreenRecordingDiscard();
+}
+
+// Everything is forgotten when a window opens or closes; a new window starts with the
+// pointer at its centre.
+static void OnWindowChange(WindowChange change)
+{
+    if (change == WindowChange::Opened) InputMouseMoveEvent(GetScreenWidth()/2.0f, GetScreenHeight()/2.0f);
+    else InputReset();
+}
+
+[[maybe_unused]] static const bool windowHookAdded = CoreAddWindowHook(OnWindowChange);
+
+static CaptureKeyHook captureKeyHook = nullptr;
+
+bool InputSetCaptureKeyHook(CaptureKeyHook hook)
+{
+    captureKeyHook = hook;
+    return true;
 }
 
 void InputBeginPoll(void)
@@ -132,7 +149,7 @@ bool InputKeyEvent(int key, bool down)
 
     // F12 takes a screenshot, Control-F12 starts or stops a recording; neither is recorded
     if (pressed && key == KEY_F12) {
-        ScreenshotHotkey(ControlOnly());
+        if (captureKeyHook) captureKeyHook(ControlOnly());
         return false;
     }
 
