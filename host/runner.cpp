@@ -1,27 +1,25 @@
-// zandor: runs Ruby scripts with the same start-up as brell, in the caller's working directory.
+// zandor: runs Ruby scripts with the same start-up as brell (options: command_line.cpp).
 //   zandor [-r FILE]... SCRIPT [ARGS...]   runs each FILE, then SCRIPT (.rb source or .mrb bytecode)
+//   zandor [-r FILE]... FOLDER [ARGS...]   runs FOLDER/main.rb (or main.mrb) inside FOLDER
 //   zandor -e CODE [ARGS...]               runs CODE
-//   zandor --version                       prints the version
-// An escaped exception is reported on standard error and the exit status is 1.
+// An escaped exception is reported on standard error and the exit status is 1; a mistake on the
+// command line is reported with the usage and the exit status is 2.
 
+#include "host/command_line.h"
+#include "host/program.h"
+#include "host/report.h"
 #include "host/startup.h"
+#include "host/frame_tasks.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include <mruby/compile.h>
 #include <mruby/irep.h>
-
-static void
-usage(void)
-{
-  fputs("usage: zandor [-r FILE]... SCRIPT [ARGS...]\n"
-        "       zandor [-r FILE]... -e CODE [ARGS...]\n"
-        "       zandor --version\n", stderr);
-}
 
 static bool
 read_file(const char *path, std::string &contents)
@@ -70,51 +68,82 @@ run_file(mrb_state *mrb, const char *path)
   return run_source(mrb, contents, path);
 }
 
+mrb_state *
+open_program(const Program &program)
+{
+  // WORKING_DIRECTORY names the caller's directory, also when the program runs in a folder
+  if (!program.directory.empty() && chdir(program.start_directory.c_str()) != 0) {
+    fprintf(stderr, "zandor: cannot return to %s: %s\n", program.start_directory.c_str(), strerror(errno));
+    return nullptr;
+  }
+  mrb_state *mrb = open_interpreter(program.argc, program.argv, program.first_arg);
+  if (mrb == nullptr) {
+    fputs("zandor: cannot create the interpreter\n", stderr);
+    return nullptr;
+  }
+  if (!program.directory.empty() && chdir(program.directory.c_str()) != 0) {
+    fprintf(stderr, "zandor: cannot enter %s: %s\n", program.directory.c_str(), strerror(errno));
+    mrb_close(mrb);
+    return nullptr;
+  }
+  return mrb;
+}
+
+bool
+run_program(const Program &program, mrb_state *mrb)
+{
+  bool ok = true;
+  for (const std::string &path : program.required) {
+    if (!(ok = run_file(mrb, path.c_str()))) break;
+  }
+  if (ok) ok = program.has_code ? run_source(mrb, program.code, "-e") : run_file(mrb, program.script.c_str());
+  return ok;
+}
+
+// The end of a run outside --watch: 0 after a normal end (the interpreter closed), 1 after an
+// escaped exception (reported on standard error; the interpreter left open).
+static int
+finish_run(mrb_state *mrb, bool ok)
+{
+  if (mrb->exc) {
+    fputs(exception_report(mrb, mrb_obj_value(mrb->exc)).c_str(), stderr);
+    return 1;
+  }
+  if (!ok) return 1;
+  mrb_close(mrb);
+  return 0;
+}
+
 int
 main(int argc, char **argv)
 {
-  std::vector<const char *> required;
-  const char *code = nullptr;
-  int next = 1;
-
-  if (argc == 2 && strcmp(argv[1], "--version") == 0) {
+  CommandLine line;
+  std::string mistake;
+  switch (parse_command_line(argc, argv, line, mistake)) {
+  case CommandLineResult::HELP:
+    print_usage(stdout, true);
+    return 0;
+  case CommandLineResult::VERSION:
     puts("zandor 0.1.3");
     return 0;
-  }
-  while (next < argc) {
-    if (strcmp(argv[next], "-r") == 0 && next + 1 < argc) {
-      required.push_back(argv[next + 1]);
-      next += 2;
-    } else if (strcmp(argv[next], "-e") == 0 && next + 1 < argc) {
-      code = argv[next + 1];
-      next += 2;
-      break;
-    } else {
-      break;
-    }
-  }
-  const char *script = nullptr;
-  if (code == nullptr) {
-    if (next >= argc) { usage(); return 1; }
-    script = argv[next++];
+  case CommandLineResult::MISTAKE:
+    fprintf(stderr, "zandor: %s\n", mistake.c_str());
+    print_usage(stderr, false);
+    return 2;
+  case CommandLineResult::RUN:
+    break;
   }
 
-  mrb_state *mrb = open_interpreter(argc, argv, next);
-  if (mrb == nullptr) {
-    fputs("zandor: cannot create the interpreter\n", stderr);
+  Program program;
+  std::string error;
+  if (!resolve_program(line, argc, argv, program, error)) {
+    fprintf(stderr, "zandor: %s\n", error.c_str());
     return 1;
   }
+  set_screenshot_after(line.screenshot_after);
 
-  bool ok = true;
-  for (const char *path : required) {
-    if (!(ok = run_file(mrb, path))) break;
-  }
-  if (ok) ok = code ? run_source(mrb, code, "-e") : run_file(mrb, script);
-
-  if (!ok) {
-    if (mrb->exc) mrb_print_error(mrb);
-    return 1;
-  }
-  mrb_close(mrb);
-  return 0;
+  mrb_state *mrb = open_program(program);
+  if (mrb == nullptr) return 1;
+  bool ok = run_program(program, mrb);
+  return finish_run(mrb, ok);
 }

@@ -1,6 +1,8 @@
-// Kernel methods for screenshots, configuration flags, the trace level, URLs and the clipboard.
+// Kernel methods for screenshots, configuration flags, the trace level, URLs and the clipboard,
+// and the LOG_* constants (misc.rb).
 
 #include "bindings/binding.hpp"
+#include "bindings/core/misc_rb.h"
 
 #include <cstring>
 
@@ -79,4 +81,6 @@ append_core_misc(mrb_state *mrb)
   mrb_define_method(mrb, k, "open_url",            mrb_open_url,            MRB_ARGS_REQ(1));
   mrb_define_method(mrb, k, "set_clipboard_text",  mrb_set_clipboard_text,  MRB_ARGS_REQ(1));
   mrb_define_method(mrb, k, "get_clipboard_text",  mrb_get_clipboard_text,  MRB_ARGS_NONE());
+
+  load_registration_text(mrb, misc_rb, "misc.rb");
 }

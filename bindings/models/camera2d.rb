@@ -19,4 +19,12 @@ class Camera2D
   def to_h
     { offset: offset.to_h, target: target.to_h, rotation: rotation, zoom: zoom }
   end
+
+  # What p, puts and interpolation show: the class and its fields, the vectors as (x, y)
+  def inspect
+    pair = ->(v) { v ? "(#{v.x.inspect}, #{v.y.inspect})" : v.inspect }
+    "#<#{self.class} offset=#{pair.(offset)} target=#{pair.(target)} " \
+      "rotation=#{rotation.inspect} zoom=#{zoom.inspect}>"
+  end
+  alias to_s inspect
 end

@@ -12,6 +12,12 @@ class Colour
   def to_h
     { red: red, green: green, blue: blue, alpha: alpha }
   end
+
+  # What p, puts and interpolation show: the class and its fields
+  def inspect
+    "#<#{self.class} r=#{red.inspect} g=#{green.inspect} b=#{blue.inspect} a=#{alpha.inspect}>"
+  end
+  alias to_s inspect
 end
 
 # The predefined colours. Shared, mutable objects: a setter on one changes it for every later use.

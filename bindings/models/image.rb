@@ -6,4 +6,10 @@ class Image
   def to_h
     { width: width, height: height, mipmaps: mipmaps, format: format }
   end
+
+  # What p, puts and interpolation show: the class and its fields
+  def inspect
+    "#<#{self.class} #{width.inspect}x#{height.inspect} mipmaps=#{mipmaps.inspect} format=#{format.inspect}>"
+  end
+  alias to_s inspect
 end

@@ -6,6 +6,12 @@ class Music
   def to_h
     { context_type: context_type, looping: looping, sample_count: sample_count }
   end
+
+  # What p, puts and interpolation show: the class and its fields
+  def inspect
+    "#<#{self.class} context_type=#{context_type.inspect} looping=#{looping.inspect} sample_count=#{sample_count.inspect}>"
+  end
+  alias to_s inspect
 end
 
 MUSIC_AUDIO_NONE = 0

@@ -6,4 +6,10 @@ class Rectangle
   def to_h
     { x: x, y: y, width: width, height: height }
   end
+
+  # What p, puts and interpolation show: the class and its fields
+  def inspect
+    "#<#{self.class} x=#{x.inspect} y=#{y.inspect} width=#{width.inspect} height=#{height.inspect}>"
+  end
+  alias to_s inspect
 end

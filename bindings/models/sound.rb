@@ -6,4 +6,10 @@ class Sound
   def to_h
     { sample_count: sample_count }
   end
+
+  # What p, puts and interpolation show: the class and its fields
+  def inspect
+    "#<#{self.class} sample_count=#{sample_count.inspect}>"
+  end
+  alias to_s inspect
 end

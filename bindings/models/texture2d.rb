@@ -6,4 +6,10 @@ class Texture2D
   def to_h
     { id: id, width: width, height: height, mipmaps: mipmaps, format: format }
   end
+
+  # What p, puts and interpolation show: the class and its fields
+  def inspect
+    "#<#{self.class} id=#{id.inspect} #{width.inspect}x#{height.inspect}>"
+  end
+  alias to_s inspect
 end

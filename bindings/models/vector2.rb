@@ -28,4 +28,10 @@ class Vector2
   def to_h
     { x: x, y: y }
   end
+
+  # What p, puts and interpolation show: the class and its fields
+  def inspect
+    "#<#{self.class} x=#{x.inspect} y=#{y.inspect}>"
+  end
+  alias to_s inspect
 end

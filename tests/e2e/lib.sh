@@ -1,11 +1,12 @@
 # Shared by the end-to-end tests: check NAME EXPECTED ACTUAL passes when ACTUAL equals
-# EXPECTED or contains it as a line fragment; finish prints "N passed, M failed".
+# EXPECTED or contains it as a line fragment (an empty EXPECTED asks for an empty ACTUAL);
+# finish prints "N passed, M failed".
 passed=0
 failed=0
 
 check() {
   local name=$1 expected=$2 actual=$3
-  if [ "$actual" = "$expected" ] || [[ "$actual" == *"$expected"* ]]; then
+  if [ "$actual" = "$expected" ] || { [ -n "$expected" ] && [[ "$actual" == *"$expected"* ]]; }; then
     passed=$((passed + 1))
   else
     failed=$((failed + 1))

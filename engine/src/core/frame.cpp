@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/hooks.h"
 #include "base/tracelog.h"
+#include "hosting/host_control.h"
 #include "platform/platform.h"
 #include "render/render.h"
 
@@ -49,6 +50,7 @@ void EndDrawing(void)
 {
     if (!CoreRequireWindow(__func__)) return;
     RenderEndFrame();
+    HostFrameEnd();
     if (frameEndHook) frameEndHook();
     PlatformSwapBuffers();
 

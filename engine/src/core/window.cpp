@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/hooks.h"
 #include "base/tracelog.h"
+#include "hosting/host_control.h"
 #include "platform/platform.h"
 #include "render/render.h"
 
@@ -143,6 +144,7 @@ void InitWindow(int width, int height, const char *title)
         return;
     }
     CORE.ready = true;
+    HostWindowOpened();
     RenderClear(Color{ 245, 245, 245, 255 });
 
     // Timer: the first frame is measured from here
@@ -156,7 +158,7 @@ void InitWindow(int width, int height, const char *title)
 // Check if the window should close: once after a close request or the exit key
 bool WindowShouldClose(void)
 {
-    if (!CORE.ready) return true;
+    if (!CORE.ready || HostScriptEndRequested()) return true;
 
     // A minimised window waits for events instead of running frames
     while ((CORE.flags & FLAG_WINDOW_MINIMIZED) && !(CORE.flags & FLAG_WINDOW_ALWAYS_RUN) && CORE.ready) {

@@ -1,0 +1,93 @@
+// The runner's end-of-frame hook (engine_host.h). It runs inside EndDrawing, called from script
+// code: it makes no interpreter call.
+
+#include "host/frame_tasks.h"
+
+#include "engine_host.h"
+
+namespace {
+
+constexpr double CHECK_INTERVAL = 0.25;    // seconds between two looks at the files
+
+struct FrameTasks {
+  double screenshot_after = -1.0;
+  bool screenshot_taken = false;
+  bool (*changed)(void *data) = nullptr;
+  void *changed_data = nullptr;
+  double last_check = -1.0;                // GetTime() of the last look
+  bool reload = false;
+  bool drawn = false;                      // a frame ended since the run began
+};
+
+FrameTasks tasks;
+
+void
+end_of_frame(void *)
+{
+  double now = GetTime();
+  tasks.drawn = true;
+  if (tasks.screenshot_after >= 0.0 && !tasks.screenshot_taken && now >= tasks.screenshot_after) {
+    tasks.screenshot_taken = true;
+    TakeScreenshot("screenshot.png");
+    SetScriptEndRequested(true);
+  }
+  // GetTime restarts when a window is opened again
+  if (now < tasks.last_check || now - tasks.last_check >= CHECK_INTERVAL) {
+    tasks.last_check = now;
+    look_for_changes();
+  }
+}
+
+void
+update_hook(void)
+{
+  bool needed = tasks.screenshot_after >= 0.0 || tasks.changed;
+  SetFrameEndHook(needed ? end_of_frame : nullptr, nullptr);
+}
+
+} // namespace
+
+void
+set_screenshot_after(double seconds)
+{
+  tasks.screenshot_after = seconds;
+  tasks.screenshot_taken = false;
+  update_hook();
+}
+
+void
+set_change_check(bool (*changed)(void *data), void *data)
+{
+  tasks.changed = changed;
+  tasks.changed_data = data;
+  tasks.last_check = -1.0;
+  update_hook();
+}
+
+void
+look_for_changes(void)
+{
+  if (tasks.changed && !tasks.reload && tasks.changed(tasks.changed_data)) {
+    tasks.reload = true;
+    SetScriptEndRequested(true);
+  }
+}
+
+bool
+reload_requested(void)
+{
+  return tasks.reload;
+}
+
+void
+begin_run(void)
+{
+  tasks.reload = false;
+  tasks.drawn = false;
+}
+
+bool
+frames_drawn(void)
+{
+  return tasks.drawn;
+}

@@ -1,0 +1,456 @@
+#!/usr/bin/env python3
+"""Writes the API reference (docs/api.md and docs/api.json) from the binding layer.
+
+Reads every registration row (mrb_define_method) of bindings/ with the native function behind
+it (its mrb_get_args format gives the arguments and their types, the engine function it calls,
+what it answers), the Ruby halves of the value classes (def, attr_reader, alias), the inventory
+that the inventory tool prints (what a running program registers: the authority for which
+methods and constants exist, and the constants' values), the comments of the constant texts,
+and the descriptions table beside this file.
+
+usage: generate.py SOURCE_DIR INVENTORY_FILE OUT_DIR
+"""
+
+import json
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Areas in the order the reference shows them, and the binding files that make each one.
+AREAS = [
+    ("Window", ["core/window", "core/cursor", "core/misc"]),
+    ("Drawing and timing", ["core/drawing", "core/timing", "core/screen_space"]),
+    ("Shapes", ["shapes/"]),
+    ("Textures and images", ["textures/"]),
+    ("Text", ["text/"]),
+    ("Input", ["core/keyboard", "core/mouse", "core/touch", "core/gestures", "core/files"]),
+    ("Gamepad", ["core/gamepad"]),
+    ("Audio", ["audio/device", "audio/sound"]),
+    ("Music", ["audio/music"]),
+    ("Value classes", ["models/"]),
+]
+OTHER_AREA = "Other"
+
+# The value classes in the order the reference shows them.
+CLASS_ORDER = ["Vector2", "Rectangle", "Colour", "Camera2D", "Image", "Texture2D", "Font", "Sound", "Music"]
+
+# Headings of the method groups inside an area, by binding file stem; others are capitalised.
+GROUP_TITLES = {"window": "Window and monitors", "misc": "Screenshots, flags, log, URL, clipboard",
+                "drawing": "Frame and drawing modes", "screen_space": "Screen and world space",
+                "files": "Dropped files", "device": "Audio device", "sound": "Sounds",
+                "music": "Music streams", "collision": "Collision", "textures": "Textures and images"}
+
+# Constant groups: name prefix, title, area. The first matching prefix wins.
+CONSTANT_GROUPS = [
+    ("FLAG_", "Window flags", "Window"),
+    ("LOG_", "Trace log levels", "Window"),
+    ("KEY_", "Keys", "Input"),
+    ("MOUSE_CURSOR_", "Mouse cursors", "Input"),
+    ("MOUSE_", "Mouse buttons", "Input"),
+    ("GESTURE_", "Gestures", "Input"),
+    ("GAMEPAD_BUTTON_", "Gamepad buttons", "Gamepad"),
+    ("GAMEPAD_AXIS_", "Gamepad axes", "Gamepad"),
+    ("GAMEPAD_", "Gamepad", "Gamepad"),
+    ("MUSIC_", "Music context types", "Music"),
+]
+
+FORMAT_TYPES = {"i": "Integer", "f": "Float", "b": "any (truth value)", "z": "String",
+                "S": "String", "A": "Array", "o": "any", "s": "String", "n": "Symbol",
+                "H": "Hash", "C": "Class", "&": "block"}
+RESULT_HELPERS = {"int_result": "Integer", "uint_result": "Integer", "float_result": "Float",
+                  "bool_result": "true or false", "string_result": "String",
+                  "integer_setter": "Integer", "float_setter": "Float",
+                  "bool_setter": "true or false", "finish_initialize": "self"}
+ENGINE_TYPES = {"Color": "Colour", "Texture": "Texture2D", "Texture2D": "Texture2D"}
+
+
+def read(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def source_files(root, suffix):
+    for folder, _, names in sorted(os.walk(root)):
+        for name in sorted(names):
+            if name.endswith(suffix):
+                yield os.path.join(folder, name)
+
+
+# --------------------------------------------------------------------------------------
+# Inputs
+# --------------------------------------------------------------------------------------
+
+def engine_functions(header):
+    """Engine function name -> result type, from engine.h."""
+    found = {}
+    for m in re.finditer(r"^\s*(?:const\s+)?([A-Za-z_]\w*)\s*(\**)\s*([A-Z]\w*)\s*\([^;{]*\)\s*;",
+                         read(header), re.M):
+        found[m.group(3)] = m.group(1) + m.group(2)
+    return found
+
+
+def split_args(text):
+    """Splits a C argument list at its top-level commas."""
+    parts, depth, current = [], 0, ""
+    for ch in text:
+        if ch in "([":
+            depth += 1
+        elif ch in ")]":
+            depth -= 1
+        if ch == "," and depth == 0:
+            parts.append(current.strip())
+            current = ""
+        else:
+            current += ch
+    if current.strip():
+        parts.append(current.strip())
+    return parts
+
+
+def native_functions(text, engine):
+    """Native function name -> {arguments, optional_from, calls, result} from one .cpp file."""
+    found = {}
+    pattern = r"^static mrb_value\s*\n(\w+)\(mrb_state \*mrb, mrb_value self\)\s*\n\{\n(.*?)^\}"
+    for m in re.finditer(pattern, text, re.M | re.S):
+        name, body = m.group(1), m.group(2)
+        info = {"arguments": [], "calls": [], "result": None}
+        get = re.search(r'mrb_get_args\(mrb,\s*"([^"]*)"\s*((?:,[^;]*)?)\);', body, re.S)
+        if get:
+            fmt, rest = get.group(1), split_args(get.group(2).lstrip(","))
+            optional = False
+            for letter in fmt:
+                if letter == "|":
+                    optional = True
+                    continue
+                if letter in "!?*":
+                    continue
+                var = rest.pop(0).lstrip("&") if rest else "value"
+                if letter == "d":
+                    kind = rest.pop(0).lstrip("&").replace("_type", "") if rest else "object"
+                else:
+                    kind = FORMAT_TYPES.get(letter, "any")
+                info["arguments"].append({"name": var, "type": kind, "optional": optional})
+        for call in re.findall(r"\b([A-Z]\w*)\(", body):
+            if call in engine and call not in info["calls"]:
+                info["calls"].append(call)
+        ret = re.findall(r"return\s+(\w+)\s*\(\s*(?:mrb\s*,\s*)?(\w+)?", body)
+        if ret:
+            helper, inner = ret[-1]
+            if helper == "wrap_result" and inner in engine:
+                t = engine[inner].rstrip("*")
+                info["result"] = ENGINE_TYPES.get(t, t)
+            elif helper == "mrb_nil_value":
+                info["result"] = "nil"
+            else:
+                info["result"] = RESULT_HELPERS.get(helper)
+        found[name] = info
+    return found
+
+
+def registration_rows(text):
+    """(owner, script name, native function) for every mrb_define_method row."""
+    rows = []
+    for m in re.finditer(r'mrb_define_method\(\s*mrb\s*,\s*(\w+)\s*,\s*"([^"]+)"\s*,\s*(\w+)\s*,', text):
+        owner = "Kernel" if m.group(1) == "k" else m.group(1).replace("_class", "")
+        rows.append((owner, m.group(2), m.group(3)))
+    return rows
+
+
+def ruby_methods(text):
+    """(class, name, argument names) for each def, attr_reader and alias of a Ruby text."""
+    found, owner = [], None
+    for line in text.splitlines():
+        cls = re.match(r"^class\s+(\w+)", line)
+        if cls:
+            owner = cls.group(1)
+            continue
+        if re.match(r"^end\b", line):
+            owner = None
+            continue
+        if owner is None:
+            continue
+        d = re.match(r"^\s+def\s+([^\s(]+)\s*(?:\(([^)]*)\))?", line)
+        if d:
+            args = [a.strip() for a in (d.group(2) or "").split(",") if a.strip()]
+            found.append((owner, d.group(1), args))
+        a = re.match(r"^\s+attr_(reader|accessor)\s+(.*)", line)
+        if a:
+            for name in re.findall(r":(\w+)", a.group(2)):
+                found.append((owner, name, []))
+        al = re.match(r"^\s+alias(?:_method)?\s+:?(\S+?),?\s+:?(\S+)", line)
+        if al:
+            found.append((owner, al.group(1), ["other"] if not al.group(2)[0].isalpha() else []))
+    return found
+
+
+def constant_comments(root):
+    """Constant name -> the comment on its line, from every constant text."""
+    notes = {}
+    for path in list(source_files(root, ".rb")) + list(source_files(root, ".def")):
+        for line in read(path).splitlines():
+            stripped = line.strip()
+            m = re.match(r"^([A-Z][A-Z0-9_]+)\b[^#]*(?:#\s*(.*))?$", stripped)
+            if m:
+                notes.setdefault(m.group(1), (m.group(2) or "").strip())
+    return notes
+
+
+def inventory(path):
+    methods, constants, classes = set(), {}, {}
+    for line in read(path).splitlines():
+        parts = line.split("\t")
+        if parts[0] in ("method", "singleton"):
+            owner = parts[1] + ("." if parts[0] == "singleton" else "")
+            methods.add((owner, parts[2]))
+        elif parts[0] == "constant":
+            constants[parts[1]] = (parts[2], parts[3])
+        elif parts[0] == "class":
+            classes[parts[1]] = parts[2]
+    return methods, constants, classes
+
+
+def descriptions():
+    """Key -> (description, result override, arguments override) from descriptions.tsv."""
+    table = {}
+    for number, line in enumerate(read(os.path.join(HERE, "descriptions.tsv")).splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        cells = line.split("\t")
+        if len(cells) < 2:
+            sys.exit(f"descriptions.tsv:{number}: expected NAME<TAB>DESCRIPTION")
+        table[cells[0]] = (cells[1], cells[2] if len(cells) > 2 and cells[2] else None,
+                           cells[3] if len(cells) > 3 and cells[3] else None)
+    return table
+
+
+# --------------------------------------------------------------------------------------
+# The reference
+# --------------------------------------------------------------------------------------
+
+def area_of(relative):
+    for area, prefixes in AREAS:
+        if any(relative.startswith(p) for p in prefixes):
+            return area
+    return OTHER_AREA
+
+
+def place_of(relative):
+    """Sort key: the area's position, then the file's position among the area's prefixes."""
+    for number, (_, prefixes) in enumerate(AREAS):
+        for rank, prefix in enumerate(prefixes):
+            if relative.startswith(prefix):
+                return (number, rank, relative)
+    return (len(AREAS), 0, relative)
+
+
+def group_of(relative):
+    stem = os.path.splitext(os.path.basename(relative))[0]
+    return GROUP_TITLES.get(stem, stem.replace("_", " ").capitalize())
+
+
+def method_key(owner, name):
+    return name if owner == "Kernel" else f"{owner.rstrip('.')}{'.' if owner.endswith('.') else '#'}{name}"
+
+
+def parse_override(text):
+    args = []
+    for part in text.split(","):
+        name, _, kind = part.strip().partition(":")
+        args.append({"name": name.strip(), "type": kind.strip() or "any", "optional": False})
+    return args
+
+
+def build(root, inventory_path):
+    bindings = os.path.join(root, "bindings")
+    engine = engine_functions(os.path.join(root, "engine", "include", "engine.h"))
+    live_methods, live_constants, live_classes = inventory(inventory_path)
+    table = descriptions()
+    notes = constant_comments(bindings)
+
+    methods = {}
+    for path in source_files(bindings, ".cpp"):
+        relative = os.path.relpath(path, bindings)
+        text = read(path)
+        natives = native_functions(text, engine)
+        for row, (owner, name, native) in enumerate(registration_rows(text)):
+            info = natives.get(native, {"arguments": [], "calls": [], "result": None})
+            methods[(owner, name)] = dict(info, owner=owner, name=name, source=f"bindings/{relative}",
+                                          area=area_of(relative), group=group_of(relative),
+                                          language="C++", order=(place_of(relative), row))
+    for path in source_files(bindings, ".rb"):
+        relative = os.path.relpath(path, bindings)
+        for row, (owner, name, args) in enumerate(ruby_methods(read(path))):
+            methods.setdefault((owner, name), {
+                "owner": owner, "name": name, "source": f"bindings/{relative}", "calls": [],
+                "arguments": [{"name": a, "type": "any", "optional": False} for a in args],
+                "result": None, "area": area_of(relative), "group": group_of(relative),
+                "language": "Ruby", "order": (place_of(relative), 1000 + row)})
+
+    # What a running program registers decides what exists; the tables say how.
+    entries, problems = [], []
+    for owner, name in sorted(live_methods):
+        entry = methods.get((owner, name)) or {
+            "owner": owner, "name": name, "source": None, "calls": [], "arguments": [],
+            "result": None, "language": "Ruby", "group": "Other",
+            "area": "Value classes" if owner.rstrip(".") in live_classes else OTHER_AREA,
+            "order": ((len(AREAS) + 1, 0, ""), 0)}
+        key = method_key(owner, name)
+        described = table.get(key) or table.get(f"*#{name}" if owner != "Kernel" else "")
+        if described:
+            entry["description"] = described[0]
+            if described[1]:
+                entry["result"] = described[1]
+            if described[2]:
+                entry["arguments"] = parse_override(described[2])
+        else:
+            entry["description"] = ""
+            problems.append(f"no description for {key}")
+        if not entry["arguments"] and name.endswith("=") and not name[0] in "=!<>":
+            entry["arguments"] = [{"name": "value", "type": entry["result"] or "any", "optional": False}]
+        entry["result"] = entry["result"] or "see description"
+        entries.append(entry)
+
+    entries.sort(key=lambda e: (e["order"], e["name"]))
+    # A reader answers what its setter stores.
+    results = {(e["owner"], e["name"]): e["result"] for e in entries}
+    for e in entries:
+        if e["result"] == "see description" and results.get((e["owner"], e["name"] + "=")):
+            e["result"] = results[(e["owner"], e["name"] + "=")]
+    constants = []
+    for name, (kind, value) in sorted(live_constants.items(), key=lambda c: constant_order(*c)):
+        group, area = next(((g, a) for p, g, a in CONSTANT_GROUPS if name.startswith(p)),
+                           ("Colours", "Value classes") if kind == "Colour" else ("Other", OTHER_AREA))
+        note = notes.get(name, "")
+        constants.append({"name": name, "type": kind, "value": value, "group": group,
+                          "area": area, "note": note or table.get(name, ("",))[0]})
+    for key in table:
+        if not known_key(key, entries, live_constants, live_classes):
+            problems.append(f"descriptions.tsv names {key}, which the binding layer does not register")
+    return entries, constants, live_classes, table, problems
+
+
+def constant_order(name, kind_value):
+    kind, value = kind_value
+    group = next((i for i, (p, _, _) in enumerate(CONSTANT_GROUPS) if name.startswith(p)), 99)
+    number = int(value, 0) if re.fullmatch(r"-?(0x)?[0-9a-fA-F]+", value) and kind == "Integer" else 0
+    return (group, number, name)
+
+
+def known_key(key, entries, constants, classes):
+    if key.startswith("*#"):
+        return any(e["name"] == key[2:] for e in entries if e["owner"] != "Kernel")
+    if key in constants or key in classes or any(g == key for _, g, _ in CONSTANT_GROUPS):
+        return True
+    if key == "Colours":
+        return any(kind == "Colour" for kind, _ in constants.values())
+    return any(method_key(e["owner"], e["name"]) == key for e in entries)
+
+
+def signature(entry):
+    """Kernel methods plainly, instance methods as Class#name, class methods as Class.name."""
+    args = ", ".join((f"[{a['name']}]" if a["optional"] else a["name"]) for a in entry["arguments"])
+    owner, name = entry["owner"], entry["name"]
+    if name == "initialize":
+        return f"{owner}.new({args})"
+    shown = method_key(owner, name)
+    return f"{shown}({args})" if args else shown
+
+
+def arguments_text(entry):
+    return ", ".join(f"`{a['name']}` {a['type']}" + (" (optional)" if a["optional"] else "")
+                     for a in entry["arguments"]) or "none"
+
+
+def anchor(title):
+    return re.sub(r"[^a-z0-9 -]", "", title.lower()).replace(" ", "-")
+
+
+def markdown(entries, constants, classes, table):
+    out = ["# Zandor API reference", "",
+           "Generated from the binding layer's registration tables by "
+           "`tools/api_reference/generate.py` at build time; do not edit by hand (the descriptions "
+           "live in `tools/api_reference/descriptions.tsv`). The same data, machine-readable: "
+           "[api.json](api.json).", "",
+           "Every method below is a Kernel method, called plainly from anywhere in a script "
+           "(`draw_circle(100, 100, 20, RED)`), except the methods of the value classes, called on "
+           "their objects. Integer arguments keep their low 32 bits; Float arguments are stored "
+           "as single precision. A wrong argument type raises `TypeError`, a wrong count "
+           "`ArgumentError`, before anything happens. *Calls* names the game-library function "
+           "behind the method; loaders never raise: a missing file gives an empty resource and a "
+           "`WARNING` line in the log.", ""]
+    areas = [a for a, _ in AREAS] + [OTHER_AREA]
+    present = [a for a in areas if any(e["area"] == a for e in entries) or
+               any(c["area"] == a for c in constants)]
+    out += [f"- [{a}](#{anchor(a)})" for a in present] + [""]
+    for area in present:
+        out += [f"## {area}", ""]
+        if area == "Value classes":
+            for cls in sorted(classes, key=lambda c: (CLASS_ORDER.index(c) if c in CLASS_ORDER else 99, c)):
+                own = [e for e in entries if e["owner"].rstrip(".") == cls]
+                out += [f"### {cls}", "", table.get(cls, ("",))[0], ""]
+                out += method_table(own)
+        else:
+            members = [e for e in entries if e["area"] == area]
+            groups = []
+            for e in members:
+                if e["group"] not in groups:
+                    groups.append(e["group"])
+            for group in groups:
+                out += ([] if group == area else [f"### {group}", ""]) + method_table([e for e in members if e["group"] == group])
+        groups = []
+        for c in constants:
+            if c["area"] == area and c["group"] not in groups:
+                groups.append(c["group"])
+        for group in groups:
+            members = [c for c in constants if c["group"] == group]
+            intro = table.get(group, ("",))[0]
+            out += [f"### {group} (constants)", ""] + ([intro, ""] if intro else [])
+            out += ["| Constant | Value | Note |", "|---|---|---|"]
+            out += [f"| `{c['name']}` | `{c['value']}` | {c['note']} |" for c in members] + [""]
+    return "\n".join(out).rstrip() + "\n"
+
+
+def method_table(entries):
+    rows = ["| Method | Arguments | Result | Calls | Description |", "|---|---|---|---|---|"]
+    for e in entries:
+        calls = ", ".join(f"`{c}`" for c in e["calls"]) or ("Ruby" if e["language"] == "Ruby" else "—")
+        rows.append(f"| `{signature(e)}` | {arguments_text(e)} | {e['result']} | {calls} | "
+                    f"{e['description'].replace('|', '&#124;')} |")
+    return rows + [""]
+
+
+def write_if_changed(path, text):
+    if os.path.exists(path) and read(path) == text:
+        return
+    temporary = path + ".tmp"
+    with open(temporary, "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(temporary, path)
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    root, inventory_path, out_dir = sys.argv[1:]
+    entries, constants, classes, table, problems = build(root, inventory_path)
+    for problem in problems:
+        print(f"api reference: {problem}", file=sys.stderr)
+    os.makedirs(out_dir, exist_ok=True)
+    document = {
+        "generator": "tools/api_reference/generate.py",
+        "areas": [a for a, _ in AREAS] + [OTHER_AREA],
+        "classes": {name: {"superclass": sup, "description": table.get(name, ("",))[0]}
+                    for name, sup in sorted(classes.items())},
+        "methods": [{k: e[k] for k in ("owner", "name", "area", "group", "arguments", "result", "calls",
+                                        "description", "language", "source")}
+                    for e in entries],
+        "constants": constants,
+    }
+    write_if_changed(os.path.join(out_dir, "api.json"), json.dumps(document, indent=1) + "\n")
+    write_if_changed(os.path.join(out_dir, "api.md"), markdown(entries, constants, classes, table))
+
+
+if __name__ == "__main__":
+    main()
