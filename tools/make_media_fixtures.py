@@ -88,7 +88,7 @@ def bmp_fixtures():
 
 
 # ---------------------------------------------------------------------------------------------
-# HDR (Radiance RGBE, flat scanlines)
+# HDR (Radiance RGBE, flat and run-length scanlines)
 
 def hdr_fixtures():
     # (1.0, 0.5, 0.25) and (2.0, 0, 0): mantissa/256 * 2^(exponent-128)
@@ -97,6 +97,25 @@ def hdr_fixtures():
     write(os.path.join(IMAGES, "float_2x1.hdr"), data)
     write(os.path.join(IMAGES, "truncated.hdr"), data[:-5])
     write(os.path.join(IMAGES, "garbage.hdr"), b"#?RADIANCE\n" + bytes(range(40)))
+
+    # Run-length scanlines, 10x2: each component as a run (count above 128, one byte repeated)
+    # or a literal (count up to 128, bytes copied). Row 0: R literal 0..9 scaled, G run of 64,
+    # B literal then run, exponent run of 129. Row 1: every component one run of 10.
+    header = b"#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 2 +X 10\n"
+    row0 = (bytes((2, 2, 0, 10)) + bytes((10,)) + bytes(range(0, 100, 10)) + bytes((128 + 10, 64)) +
+            bytes((3, 1, 2, 3)) + bytes((128 + 7, 200)) + bytes((128 + 10, 129)))
+    row1 = bytes((2, 2, 0, 10)) + bytes((128 + 10, 128, 128 + 10, 0, 128 + 10, 0, 128 + 10, 130))
+    write(os.path.join(IMAGES, "rle_10x2.hdr"), header + row0 + row1)
+    # Damaged run-length data. The 49-byte file ends its green component with a zero count, which
+    # once made a decoder loop for ever.
+    damaged = b"#?RGBE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 10\n" + bytes((2, 2, 0, 10, 128 + 10, 7, 0))
+    assert len(damaged) == 49
+    write(os.path.join(IMAGES, "rle_zero_count.hdr"), damaged)
+    write(os.path.join(IMAGES, "rle_long_run.hdr"), header + bytes((2, 2, 0, 10, 128 + 11, 1)) + bytes(64))
+    write(os.path.join(IMAGES, "rle_long_literal.hdr"), header + bytes((2, 2, 0, 10, 11)) + bytes(80))
+    write(os.path.join(IMAGES, "rle_wrong_width.hdr"), header + bytes((2, 2, 0, 9)) + bytes(80))
+    write(os.path.join(IMAGES, "rle_truncated.hdr"), header + row0 + row1[:-3])
+    write(os.path.join(IMAGES, "huge_header.hdr"), b"#?RADIANCE\n\n-Y 16384 +X 2048\n" + bytes(64))
 
 
 # ---------------------------------------------------------------------------------------------

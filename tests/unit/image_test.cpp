@@ -167,6 +167,29 @@ TEST(ImageLoad, HdrGivesLinearFloats)
     UnloadImage(hdr.image);
 }
 
+TEST(ImageLoad, HdrRunLengthScanlinesDecodeEveryComponent)
+{
+    // Row 0 mixes literals and runs per component with exponent 129 (a scale of 1/128); row 1 is
+    // one run per component: (2, 0, 0) everywhere.
+    Loaded hdr = Load(Fixture("rle_10x2.hdr"));
+    ASSERT_NE(hdr.image.data, nullptr);
+    ASSERT_EQ(hdr.image.width, 10);
+    ASSERT_EQ(hdr.image.height, 2);
+    EXPECT_EQ(hdr.image.format, PIXELFORMAT_UNCOMPRESSED_R32G32B32);
+    const float *floats = (const float *)hdr.image.data;
+    const float blue[] = { 1, 2, 3, 200, 200, 200, 200, 200, 200, 200 };
+    for (int x = 0; x < 10; x++) {
+        SCOPED_TRACE(x);
+        EXPECT_FLOAT_EQ(floats[x*3 + 0], x*10/128.0f);
+        EXPECT_FLOAT_EQ(floats[x*3 + 1], 0.5f);
+        EXPECT_FLOAT_EQ(floats[x*3 + 2], blue[x]/128.0f);
+        EXPECT_FLOAT_EQ(floats[30 + x*3 + 0], 2.0f);
+        EXPECT_FLOAT_EQ(floats[30 + x*3 + 1], 0.0f);
+        EXPECT_FLOAT_EQ(floats[30 + x*3 + 2], 0.0f);
+    }
+    UnloadImage(hdr.image);
+}
+
 TEST(ImageLoad, FailuresGiveAnEmptyRecordAndAWarning)
 {
     struct Case { const char *file; const char *line; };
@@ -188,6 +211,12 @@ TEST(ImageLoad, FailuresGiveAnEmptyRecordAndAWarning)
         { "short_pixels.bmp",  "IMAGE: [%s] Failed to load data" },
         { "truncated.hdr",     "IMAGE: HDR file format not supported" },
         { "garbage.hdr",       "IMAGE: [%s] Failed to load data" },
+        { "rle_zero_count.hdr",   "IMAGE: HDR file format not supported" },
+        { "rle_long_run.hdr",     "IMAGE: HDR file format not supported" },
+        { "rle_long_literal.hdr", "IMAGE: HDR file format not supported" },
+        { "rle_wrong_width.hdr",  "IMAGE: HDR file format not supported" },
+        { "rle_truncated.hdr",    "IMAGE: HDR file format not supported" },
+        { "huge_header.hdr",      "IMAGE: HDR file format not supported" },
         { "truncated.dds",     "IMAGE: [%s] Failed to load data" },
         { "short_header.dds",  "IMAGE: DDS file data not valid" },
         { "bad_magic.dds",     "IMAGE: DDS file data not valid" },
@@ -335,7 +364,7 @@ TEST(ImageLoad, DamagedFilesNeverCrash)
     // Every decodable fixture, cut short at many lengths and with bytes overwritten: each decode
     // either fails cleanly or gives an image whose colours can be read in full.
     const char *files[] = { "rgba_2x3.png", "palette_3x1.png", "rgb16_1x1.png", "halves_16x8.jpg", "grey_8x8.jpg",
-                            "frames_3x2.gif", "interlaced_1x8.gif", "rgb_3x2.bmp", "float_2x1.hdr",
+                            "frames_3x2.gif", "interlaced_1x8.gif", "rgb_3x2.bmp", "float_2x1.hdr", "rle_10x2.hdr",
                             "bgra_2x1.dds", "dxt1_mips_4x4.dds", "dxt5_4x4.dds", "a1r5g5b5_2x1.dds" };
     uint32_t seed = 12345;
     auto next = [&seed]() { seed = seed*1664525u + 1013904223u; return seed >> 8; };

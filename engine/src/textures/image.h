@@ -7,6 +7,13 @@
 #include <cstddef>
 #include <string>
 
+// True for a size every decoder accepts (MAX_IMAGE_SIDE, MAX_IMAGE_PIXELS in base/pixel_format.h).
+inline bool ImageSizeAcceptable(long width, long height)
+{
+    return width > 0 && height > 0 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE &&
+           (size_t)width*(size_t)height <= MAX_IMAGE_PIXELS;
+}
+
 // Pixel buffers made by the engine are remembered with their size, so a record whose width,
 // height or format a script changed afterwards is never read beyond its buffer.
 void *AllocImagePixels(size_t size);             // malloc'd and registered
@@ -23,7 +30,7 @@ Image LoadScreenImage(int width, int height);
 // own warnings; sets `supported` to false for an extension no decoder takes.
 Image DecodeImage(const std::string &extension, const unsigned char *bytes, size_t size, bool &supported);
 
-// Decoders (image_codec.cpp, dds.cpp). Each answers an Image with registered pixels or a zeroed one.
+// Decoders (image_codec.cpp, hdr.cpp, dds.cpp). Each answers an Image with registered pixels or a zeroed one.
 Image DecodePNG(const unsigned char *bytes, size_t size);
 Image DecodeJPEG(const unsigned char *bytes, size_t size);
 Image DecodeGIF(const unsigned char *bytes, size_t size);

@@ -1,6 +1,6 @@
 // Decoders from file bytes to Image: PNG (libpng), JPEG (libjpeg-turbo), GIF (giflib, first
-// frame), BMP and HDR (stb_image). Each keeps the file's channel count (1, 2, 3 or 4 bytes, or
-// floats for HDR) and answers a zeroed Image on any error; a broken file never crashes.
+// frame) and BMP (stb_image). Each keeps the file's channel count (1, 2, 3 or 4 bytes) and
+// answers a zeroed Image on any error; a broken file never crashes.
 //
 // libpng and libjpeg report errors by longjmp back into the decoding function, so those
 // functions hold only plain pointers (no C++ objects with destructors) across the jump.
@@ -27,12 +27,6 @@ static int FormatForChannels(int channels)
         case 4:  return PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
         default: return 0;
     }
-}
-
-static bool SizeAcceptable(long width, long height)
-{
-    return width > 0 && height > 0 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE &&
-           (size_t)width*(size_t)height <= MAX_IMAGE_PIXELS;
 }
 
 static Image MakeImage(void *data, int width, int height, int format)
@@ -95,7 +89,7 @@ Image DecodePNG(const unsigned char *bytes, size_t size)
 
     png_uint_32 width = png_get_image_width(png, info);
     png_uint_32 height = png_get_image_height(png, info);
-    if (!SizeAcceptable(width, height)) png_error(png, "size");
+    if (!ImageSizeAcceptable(width, height)) png_error(png, "size");
 
     // The file's own channels at 8 bits: palettes become RGB, a tRNS chunk adds alpha,
     // 16-bit samples keep their high byte.
@@ -162,7 +156,7 @@ Image DecodeJPEG(const unsigned char *bytes, size_t size)
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes, (unsigned long)size);
     jpeg_read_header(&info, TRUE);
-    if (!SizeAcceptable(info.image_width, info.image_height)) longjmp(errors.escape, 1);
+    if (!ImageSizeAcceptable(info.image_width, info.image_height)) longjmp(errors.escape, 1);
 
     // Grey stays grey; every colour space becomes RGB (CMYK through our own conversion).
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
@@ -173,7 +167,7 @@ Image DecodeJPEG(const unsigned char *bytes, size_t size)
     const int width = (int)info.output_width, height = (int)info.output_height;
     const int inChannels = info.output_components;
     const int channels = grey ? 1 : 3;
-    if (!SizeAcceptable(width, height) || inChannels != (grey ? 1 : cmyk ? 4 : 3)) longjmp(errors.escape, 1);
+    if (!ImageSizeAcceptable(width, height) || inChannels != (grey ? 1 : cmyk ? 4 : 3)) longjmp(errors.escape, 1);
 
     pixels = (unsigned char *)malloc((size_t)width*height*channels);
     row = (unsigned char *)malloc((size_t)width*inChannels);
@@ -243,7 +237,7 @@ static Image DecodeFirstGifFrame(GifFileType *gif)
 
     const GifImageDesc &desc = gif->Image;
     const ColorMapObject *map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
-    if (map == nullptr || !SizeAcceptable(desc.Width, desc.Height)) return Image{};
+    if (map == nullptr || !ImageSizeAcceptable(desc.Width, desc.Height)) return Image{};
 
     const int width = gif->SWidth, height = gif->SHeight;
     unsigned char *pixels = (unsigned char *)calloc((size_t)width*height, 4);
@@ -288,13 +282,13 @@ Image DecodeGIF(const unsigned char *bytes, size_t size)
     int error = 0;
     GifFileType *gif = DGifOpen(&source, GifRead, &error);
     if (gif == nullptr) return Image{};
-    Image image = SizeAcceptable(gif->SWidth, gif->SHeight) ? DecodeFirstGifFrame(gif) : Image{};
+    Image image = ImageSizeAcceptable(gif->SWidth, gif->SHeight) ? DecodeFirstGifFrame(gif) : Image{};
     DGifCloseFile(gif, &error);
     return image;
 }
 
 //----------------------------------------------------------------------------------
-// BMP and HDR through stb_image
+// BMP through stb_image
 //----------------------------------------------------------------------------------
 
 // stb_image reads through these callbacks so that a file ending early is noticed: stb_image
@@ -341,10 +335,10 @@ static int StbEof(void *user)
 static const stbi_io_callbacks stbCallbacks = { StbRead, StbSkip, StbEof };
 
 // stb_image's buffers come from malloc, so they are released like every other image.
-static Image AdoptStbPixels(void *pixels, int width, int height, int format, size_t bytesPerChannel, int channels)
+static Image AdoptStbPixels(void *pixels, int width, int height, int format, int channels)
 {
     if (pixels == nullptr) return Image{};
-    RegisterImagePixels(pixels, (size_t)width*height*channels*bytesPerChannel);
+    RegisterImagePixels(pixels, (size_t)width*height*channels);
     return MakeImage(pixels, width, height, format);
 }
 
@@ -352,35 +346,13 @@ Image DecodeBMP(const unsigned char *bytes, size_t size)
 {
     StbSource source = { bytes, size, 0, false };
     int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_callbacks(&stbCallbacks, &source, &width, &height, &channels) || !SizeAcceptable(width, height))
+    if (!stbi_info_from_callbacks(&stbCallbacks, &source, &width, &height, &channels) || !ImageSizeAcceptable(width, height))
         return Image{};
     source = { bytes, size, 0, false };
     unsigned char *pixels = stbi_load_from_callbacks(&stbCallbacks, &source, &width, &height, &channels, 0);
-    if (pixels != nullptr && (FormatForChannels(channels) == 0 || !SizeAcceptable(width, height) || source.ranOut)) {
+    if (pixels != nullptr && (FormatForChannels(channels) == 0 || !ImageSizeAcceptable(width, height) || source.ranOut)) {
         stbi_image_free(pixels);
         pixels = nullptr;
     }
-    return AdoptStbPixels(pixels, width, height, FormatForChannels(channels), 1, channels);
-}
-
-Image DecodeHDR(const unsigned char *bytes, size_t size)
-{
-    StbSource source = { bytes, size, 0, false };
-    int width = 0, height = 0, channels = 0;
-    float *pixels = nullptr;
-    if (stbi_info_from_callbacks(&stbCallbacks, &source, &width, &height, &channels) && SizeAcceptable(width, height)) {
-        source = { bytes, size, 0, false };
-        pixels = stbi_loadf_from_callbacks(&stbCallbacks, &source, &width, &height, &channels, 0);
-    }
-
-    int format = 0;
-    if (channels == 1) format = PIXELFORMAT_UNCOMPRESSED_R32;
-    else if (channels == 3) format = PIXELFORMAT_UNCOMPRESSED_R32G32B32;
-    else if (channels == 4) format = PIXELFORMAT_UNCOMPRESSED_R32G32B32A32;
-    if (format == 0 || pixels == nullptr || !SizeAcceptable(width, height) || source.ranOut) {
-        TraceLog(LOG_WARNING, "IMAGE: HDR file format not supported");
-        stbi_image_free(pixels);
-        return Image{};
-    }
-    return AdoptStbPixels(pixels, width, height, format, sizeof(float), channels);
+    return AdoptStbPixels(pixels, width, height, FormatForChannels(channels), channels);
 }

@@ -1,5 +1,5 @@
 // The one translation unit that compiles the stb single-file libraries the engine uses:
-// stb_image (BMP and HDR decoding only; PNG, JPEG and GIF go through their own libraries),
+// stb_image (BMP decoding only; PNG, JPEG and GIF go through their own libraries),
 // stb_image_write (PNG, BMP and JPG export) and stb_rect_pack (font atlases).
 
 // Third-party code: its own warnings are not ours to fix.
@@ -11,7 +11,6 @@
 #pragma GCC diagnostic ignored "-Wcast-qual"
 
 #define STBI_ONLY_BMP
-#define STBI_ONLY_HDR
 #define STBI_NO_STDIO
 #define STBI_MAX_DIMENSIONS 16384
 #define STB_IMAGE_IMPLEMENTATION

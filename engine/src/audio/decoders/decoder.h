@@ -40,6 +40,8 @@ Decoder *SndfileOpenStream(const char *fileName, int contextType);
 // Opens a tracker module (MUSIC_MODULE_XM or _MOD) rendered as stereo at `sampleRate`;
 // nullptr when it cannot be opened or is not of the named kind.
 Decoder *OpenmptOpenStream(const char *fileName, int contextType, int sampleRate);
+// The same from a module held in memory (libopenmpt copies what it keeps).
+Decoder *OpenmptOpenMemory(const unsigned char *data, size_t size, int contextType, int sampleRate);
 
 // Opens the stream decoder for `contextType`; nullptr on failure.
 Decoder *OpenDecoder(const char *fileName, int contextType, int moduleRate);

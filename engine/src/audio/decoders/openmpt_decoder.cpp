@@ -65,12 +65,16 @@ struct OpenmptDecoder final : Decoder {
 
 Decoder *OpenmptOpenStream(const char *fileName, int contextType, int sampleRate)
 {
-    if (sampleRate <= 0) return nullptr;
     std::vector<unsigned char> bytes;
     if (!ReadWholeFile(fileName, bytes)) return nullptr;
+    return OpenmptOpenMemory(bytes.data(), bytes.size(), contextType, sampleRate);
+}
 
+Decoder *OpenmptOpenMemory(const unsigned char *data, size_t size, int contextType, int sampleRate)
+{
+    if (sampleRate <= 0) return nullptr;
     int error = 0;
-    openmpt_module *module = openmpt_module_create_from_memory2(bytes.data(), bytes.size(),
+    openmpt_module *module = openmpt_module_create_from_memory2(data, size,
         openmpt_log_func_silent, nullptr, openmpt_error_func_ignore, nullptr, &error, nullptr, nullptr);
     if (module == nullptr) return nullptr;
 

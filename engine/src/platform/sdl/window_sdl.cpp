@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -74,6 +75,45 @@ void TuneAllocatorForDrawing(void)
 #endif
 }
 
+// SDL's stand-in video drivers: they "open" windows that nobody can see
+bool IsStandInDriver(const char *name)
+{
+    return name && (SDL_strcasecmp(name, "offscreen") == 0 || SDL_strcasecmp(name, "dummy") == 0 ||
+                    SDL_strcasecmp(name, "evdev") == 0);
+}
+
+// Starts SDL's video on a real video device. SDL would fall back to a stand-in driver when no
+// display is reachable, and the game would run unseen; those are used only when chosen by name
+// (SDL_VIDEODRIVER). On failure `cause` says why, with what each real driver answered.
+bool InitVideo(std::string &cause)
+{
+    const char *chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (chosen && chosen[0]) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+        cause = std::string("SDL_VIDEODRIVER=") + chosen + ": " + SDL_GetError();
+        return false;
+    }
+    const char *x11 = SDL_getenv("DISPLAY"), *wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if ((x11 == nullptr || !x11[0]) && (wayland == nullptr || !wayland[0])) {
+        cause = "DISPLAY is not set";
+    } else {
+        cause = std::string("cannot reach the display ") + (x11 && x11[0] ? x11 : wayland);
+    }
+    std::string answers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
+        const char *driver = SDL_GetVideoDriver(i);
+        if (IsStandInDriver(driver)) continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        const char *error = SDL_GetError();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+        if (started) return true;
+        answers += (answers.empty() ? "" : "; ") + std::string(driver) + ": " + (error[0] ? error : "not available");
+    }
+    if (!answers.empty()) cause += " (" + answers + ")";
+    return false;
+}
+
 } // namespace
 
 bool PlatformInit(int width, int height, const char *title, unsigned int flags, PlatformWindowInfo *info)
@@ -85,9 +125,10 @@ bool PlatformInit(int width, int height, const char *title, unsigned int flags, 
     TuneAllocatorForDrawing();
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");      // Ctrl+C ends the process as usual
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::string cause;
+    if (!InitVideo(cause)) {
         TraceLog(LOG_WARNING, "GLFW: Failed to initialize GLFW");
-        TraceLog(LOG_WARNING, "GLFW: Error: %s", SDL_GetError());
+        TraceLog(LOG_WARNING, "GLFW: Error: no display to open a window on: %s", cause.c_str());
         return false;
     }
     SDL_DisplayMode display = { 0, width, height, 0, nullptr };
