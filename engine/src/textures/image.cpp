@@ -1,5 +1,4 @@
-// Images in CPU memory: loading by file extension, sizes of pixel formats, export, and the
-// registry of engine-made pixel buffers.
+// Images in CPU memory: loading by file extension, unloading, export, and the screen read-back.
 
 #include "engine.h"
 #include "core/files.h"
@@ -10,47 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <unordered_map>
 #include <vector>
-
-//----------------------------------------------------------------------------------
-// Registry of engine-made pixel buffers
-//----------------------------------------------------------------------------------
-
-static std::mutex pixelsLock;
-static std::unordered_map<const void *, size_t> pixelBuffers;
-
-void RegisterImagePixels(void *data, size_t size)
-{
-    if (data == nullptr) return;
-    std::lock_guard<std::mutex> guard(pixelsLock);
-    pixelBuffers[data] = size;
-}
-
-void ForgetImagePixels(void *data)
-{
-    std::lock_guard<std::mutex> guard(pixelsLock);
-    pixelBuffers.erase(data);
-}
-
-void *AllocImagePixels(size_t size)
-{
-    void *data = malloc(size > 0 ? size : 1);
-    RegisterImagePixels(data, size);
-    return data;
-}
-
-bool ImagePixelsCover(const Image &image, size_t needed)
-{
-    if (image.data == nullptr) return false;
-    std::lock_guard<std::mutex> guard(pixelsLock);
-    auto found = pixelBuffers.find(image.data);
-    if (found == pixelBuffers.end() || found->second >= needed) return true;
-    TraceLog(LOG_WARNING, "IMAGE: Image size or format does not match its pixel data (%zu bytes, %zu needed)",
-             found->second, needed);
-    return false;
-}
 
 //----------------------------------------------------------------------------------
 // Loading, unloading, export

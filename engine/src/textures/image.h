@@ -1,6 +1,7 @@
 // Engine-internal image helpers shared by the image, texture and font modules.
 #pragma once
 
+#include "base/pixel_buffers.h"
 #include "base/pixel_format.h"
 #include "engine.h"
 
@@ -13,14 +14,6 @@ inline bool ImageSizeAcceptable(long width, long height)
     return width > 0 && height > 0 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE &&
            (size_t)width*(size_t)height <= MAX_IMAGE_PIXELS;
 }
-
-// Pixel buffers made by the engine are remembered with their size, so a record whose width,
-// height or format a script changed afterwards is never read beyond its buffer.
-void *AllocImagePixels(size_t size);             // malloc'd and registered
-void RegisterImagePixels(void *data, size_t size);
-void ForgetImagePixels(void *data);
-// False when `image.data` is an engine buffer smaller than `needed` bytes (logged).
-bool ImagePixelsCover(const Image &image, size_t needed);
 
 // The window's framebuffer as it is now (nothing is flushed), width x height, as an opaque
 // 8-bit RGBA image with registered pixels; a zeroed image when it cannot be read.
