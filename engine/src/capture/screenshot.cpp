@@ -1,11 +1,14 @@
-// Screenshots (TakeScreenshot and F12) and the Control-F12 GIF recording.
+// Screenshots (TakeScreenshot and F12) and the Control-F12 GIF recording. Reached from the
+// input state (F12), the frame (each EndDrawing) and the window (open, close) through the hooks
+// this file adds while the program starts.
 
-#include "core/screenshot.h"
 #include "core/core.h"
+#include "core/hooks.h"
 #include "core/files.h"
-#include "core/gif_recorder.h"
+#include "capture/gif_recorder.h"
 #include "render/render.h"
 #include "textures/image.h"
+#include "input/input.h"
 
 #include "engine.h"
 
@@ -87,7 +90,10 @@ static void FinishRecording(void)
     TraceLog(LOG_INFO, "SYSTEM: Finish animated GIF recording");
 }
 
-void ScreenshotHotkey(bool controlOnly)
+// F12 was pressed: with Control as the only modifier it starts or stops a GIF recording,
+// otherwise it saves "screenshot<NNN>.png". One counter numbers both kinds of file; a number
+// whose file is already there (an earlier run's) is passed over, so nothing is overwritten.
+static void ScreenshotHotkey(bool controlOnly)
 {
     if (controlOnly) {
         if (screenshot.recorder.Recording()) FinishRecording();
@@ -102,7 +108,9 @@ void ScreenshotHotkey(bool controlOnly)
     screenshot.counter++;
 }
 
-void ScreenRecordingFrame(void)
+// EndDrawing's hook, after the batch is flushed and before the swap: while recording, every
+// 10th frame is captured and the blinking "RECORDING" indicator is drawn (after the capture).
+static void ScreenRecordingFrame(void)
 {
     if (!screenshot.recorder.Recording()) return;
 
@@ -122,8 +130,15 @@ void ScreenRecordingFrame(void)
     }
 }
 
-void ScreenRecordingClose(void)
+// A recording in progress when the window closes is finished, so its file is a complete GIF.
+static void ScreenRecordingClose(WindowChange change)
 {
+    if (change == WindowChange::Opened) return;
     if (screenshot.recorder.Recording()) FinishRecording();
     screenshot.frameCounter = 0;
 }
+
+[[maybe_unused]] static const bool hooksAdded =
+    InputSetCaptureKeyHook(ScreenshotHotkey) &&
+    CoreSetFrameEndHook(ScreenRecordingFrame) &&
+    CoreAddWindowHook(ScreenRecordingClose);
