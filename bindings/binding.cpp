@@ -37,6 +37,7 @@ wrap_result(mrb_state *mrb, const Color &value)
 mrb_value
 wrap_result(mrb_state *mrb, const Image &value)
 {
+  make_room_for_pixels(mrb, value);
   mrb_value object;
   Image *i = new_wrapper(mrb, value, Image_class, &Image_type, &object);
   setup_Image(mrb, object, i, i->width, i->height, i->mipmaps, i->format);
@@ -80,15 +81,22 @@ wrap_result(mrb_state *mrb, const Music &value)
 }
 
 void *
-begin_initialize(mrb_state *mrb, mrb_value self, const mrb_data_type *type, size_t size)
+begin_initialize(mrb_state *mrb, mrb_value self, size_t size)
+{
+  mrb_check_frozen(mrb, mrb_obj_ptr(self));
+  return mrb_calloc(mrb, 1, size);
+}
+
+mrb_value
+finish_initialize(mrb_state *mrb, mrb_value self, void *structure, const mrb_data_type *type)
 {
   void *old = DATA_PTR(self);
   const mrb_data_type *old_type = DATA_TYPE(self);
   if (old != nullptr && old_type != nullptr && old_type->dfree != nullptr) {
     old_type->dfree(mrb, old);
   }
-  mrb_data_init(self, nullptr, type);   // never leave a released pointer for the collector
-  return mrb_calloc(mrb, 1, size);
+  mrb_data_init(self, structure, type);
+  return self;
 }
 
 void

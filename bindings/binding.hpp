@@ -93,11 +93,14 @@ void setup_Music(mrb_state *mrb, mrb_value self, Music *music,
 //----------------------------------------------------------------------------------
 // Wrapper results: a new object owning a copy of a structure the game library returned.
 // Neither new nor initialize runs; the copy is not entered in the ownership registry.
+// An Image result also takes the image's pixels: they are released with the wrapper.
 //----------------------------------------------------------------------------------
 
 mrb_value wrap_result(mrb_state *mrb, const Vector2 &value);
 mrb_value wrap_result(mrb_state *mrb, const Color &value);
 mrb_value wrap_result(mrb_state *mrb, const Image &value);
+// Before an Image result takes its pixels: collects garbage once many pixels were taken.
+void make_room_for_pixels(mrb_state *mrb, const Image &image);
 mrb_value wrap_result(mrb_state *mrb, const Texture2D &value);
 mrb_value wrap_result(mrb_state *mrb, const Font &value);
 mrb_value wrap_result(mrb_state *mrb, const Sound &value);
@@ -107,18 +110,15 @@ mrb_value wrap_result(mrb_state *mrb, const Music &value);
 // Value-class initialize and setters
 //----------------------------------------------------------------------------------
 
-// Steps 2 to 4 of every initialize, after its arguments are parsed: release a structure the
-// object already holds (through the class's free function, as collection would), leave the
-// object empty with the class's descriptor, and answer a new zeroed structure.
-void *begin_initialize(mrb_state *mrb, mrb_value self, const mrb_data_type *type, size_t size);
+// The first step of every initialize after its arguments are parsed: refuses a frozen object
+// before anything changes and answers a new zeroed structure. The object keeps the structure it
+// had until finish_initialize, so an initialize that fails on the way leaves it as it was (a
+// structure it was filling when memory ran out is lost).
+void *begin_initialize(mrb_state *mrb, mrb_value self, size_t size);
 
-// The last step: the object now holds `structure`.
-inline mrb_value
-finish_initialize(mrb_value self, void *structure, const mrb_data_type *type)
-{
-  mrb_data_init(self, structure, type);
-  return self;
-}
+// The last step: releases the structure the object held, through the class's free function as
+// collection would, and gives the object `structure` under `type`. Raises nothing.
+mrb_value finish_initialize(mrb_state *mrb, mrb_value self, void *structure, const mrb_data_type *type);
 
 // Setter of an integer field: stores the parsed Integer narrowed to the field's type, mirrors
 // the Integer as given and answers the stored value (zero-extended when unsigned).
@@ -131,8 +131,8 @@ integer_setter(mrb_state *mrb, mrb_value self, const mrb_data_type *type,
   mrb_get_args(mrb, "i", &value);
 
   Struct *structure = (Struct *)mrb_data_get_ptr(mrb, self, type);
-  structure->*field = (Field)value;
   set_mirror(mrb, self, mirror, mrb_int_value(mrb, value));
+  structure->*field = (Field)value;
   return mrb_int_value(mrb, (mrb_int)(structure->*field));
 }
 
@@ -147,8 +147,8 @@ float_setter(mrb_state *mrb, mrb_value self, const mrb_data_type *type,
   mrb_get_args(mrb, "f", &value);
 
   Struct *structure = (Struct *)mrb_data_get_ptr(mrb, self, type);
-  structure->*field = to_f32(value);
   set_mirror(mrb, self, mirror, mrb_float_value(mrb, value));
+  structure->*field = to_f32(value);
   return mrb_float_value(mrb, value);
 }
 
@@ -162,8 +162,8 @@ bool_setter(mrb_state *mrb, mrb_value self, const mrb_data_type *type,
   mrb_get_args(mrb, "b", &value);
 
   Struct *structure = (Struct *)mrb_data_get_ptr(mrb, self, type);
+  set_mirror(mrb, self, mirror, mrb_bool_value(value));
   structure->*field = value;
-  set_mirror(mrb, self, mirror, mrb_bool_value(structure->*field));
   return mrb_bool_value(structure->*field);
 }
 

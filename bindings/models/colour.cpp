@@ -29,9 +29,9 @@ mrb_Colour_initialize(mrb_state *mrb, mrb_value self)
   mrb_int red, green, blue, alpha;
   mrb_get_args(mrb, "iiii", &red, &green, &blue, &alpha);
 
-  Color *colour = (Color *)begin_initialize(mrb, self, &Colour_type, sizeof(Color));
+  Color *colour = (Color *)begin_initialize(mrb, self, sizeof(Color));
   setup_Colour(mrb, self, colour, red, green, blue, alpha);
-  return finish_initialize(self, colour, &Colour_type);
+  return finish_initialize(mrb, self, colour, &Colour_type);
 }
 
 static mrb_value

@@ -28,9 +28,9 @@ mrb_Font_initialize(mrb_state *mrb, mrb_value self)
   mrb_int base_size, chars_count, chars_padding;
   mrb_get_args(mrb, "iii", &base_size, &chars_count, &chars_padding);
 
-  Font *font = (Font *)begin_initialize(mrb, self, &Font_type, sizeof(Font));
+  Font *font = (Font *)begin_initialize(mrb, self, sizeof(Font));
   setup_Font(mrb, self, font, base_size, chars_count, chars_padding);
-  return finish_initialize(self, font, &Font_type);
+  return finish_initialize(mrb, self, font, &Font_type);
 }
 
 static mrb_value

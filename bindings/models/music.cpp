@@ -29,9 +29,9 @@ mrb_Music_initialize(mrb_state *mrb, mrb_value self)
   mrb_bool looping;
   mrb_get_args(mrb, "ibi", &context_type, &looping, &sample_count);
 
-  Music *music = (Music *)begin_initialize(mrb, self, &Music_type, sizeof(Music));
+  Music *music = (Music *)begin_initialize(mrb, self, sizeof(Music));
   setup_Music(mrb, self, music, context_type, looping, sample_count);
-  return finish_initialize(self, music, &Music_type);
+  return finish_initialize(mrb, self, music, &Music_type);
 }
 
 static mrb_value

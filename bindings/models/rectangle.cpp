@@ -18,12 +18,12 @@ mrb_Rectangle_initialize(mrb_state *mrb, mrb_value self)
   mrb_float x, y, width, height;
   mrb_get_args(mrb, "ffff", &x, &y, &width, &height);
 
-  Rectangle *rect = (Rectangle *)begin_initialize(mrb, self, &Rectangle_type, sizeof(Rectangle));
+  Rectangle *rect = (Rectangle *)begin_initialize(mrb, self, sizeof(Rectangle));
   rect->x = to_f32(x);            set_mirror(mrb, self, "@x",      mrb_float_value(mrb, rect->x));
   rect->y = to_f32(y);            set_mirror(mrb, self, "@y",      mrb_float_value(mrb, rect->y));
   rect->width = to_f32(width);    set_mirror(mrb, self, "@width",  mrb_float_value(mrb, rect->width));
   rect->height = to_f32(height);  set_mirror(mrb, self, "@height", mrb_float_value(mrb, rect->height));
-  return finish_initialize(self, rect, &Rectangle_type);
+  return finish_initialize(mrb, self, rect, &Rectangle_type);
 }
 
 static mrb_value

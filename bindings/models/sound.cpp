@@ -26,9 +26,9 @@ mrb_Sound_initialize(mrb_state *mrb, mrb_value self)
   mrb_int sample_count;
   mrb_get_args(mrb, "i", &sample_count);
 
-  Sound *sound = (Sound *)begin_initialize(mrb, self, &Sound_type, sizeof(Sound));
+  Sound *sound = (Sound *)begin_initialize(mrb, self, sizeof(Sound));
   setup_Sound(mrb, self, sound, sample_count);
-  return finish_initialize(self, sound, &Sound_type);
+  return finish_initialize(mrb, self, sound, &Sound_type);
 }
 
 static mrb_value

@@ -30,9 +30,9 @@ mrb_Texture2D_initialize(mrb_state *mrb, mrb_value self)
   mrb_int id, width, height, mipmaps, format;
   mrb_get_args(mrb, "iiiii", &id, &width, &height, &mipmaps, &format);
 
-  Texture2D *texture = (Texture2D *)begin_initialize(mrb, self, &Texture2D_type, sizeof(Texture2D));
+  Texture2D *texture = (Texture2D *)begin_initialize(mrb, self, sizeof(Texture2D));
   setup_Texture2D(mrb, self, texture, id, width, height, mipmaps, format);
-  return finish_initialize(self, texture, &Texture2D_type);
+  return finish_initialize(mrb, self, texture, &Texture2D_type);
 }
 
 static mrb_value

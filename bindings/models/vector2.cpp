@@ -26,9 +26,9 @@ mrb_Vector2_initialize(mrb_state *mrb, mrb_value self)
   mrb_float x, y;
   mrb_get_args(mrb, "ff", &x, &y);
 
-  Vector2 *vector = (Vector2 *)begin_initialize(mrb, self, &Vector2_type, sizeof(Vector2));
+  Vector2 *vector = (Vector2 *)begin_initialize(mrb, self, sizeof(Vector2));
   setup_Vector2(mrb, self, vector, x, y);
-  return finish_initialize(self, vector, &Vector2_type);
+  return finish_initialize(mrb, self, vector, &Vector2_type);
 }
 
 static mrb_value

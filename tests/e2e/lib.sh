@@ -21,3 +21,26 @@ finish() {
   [ "$failed" -eq 0 ]
   exit $?
 }
+
+# png_pixel FILE X Y: "r,g,b" of one pixel of an image file.
+png_pixel() {
+  convert "$1" -format "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)]" info:
+}
+
+# window_pixel WINDOW X Y: "r,g,b" of one pixel of an X window as the X server shows it.
+window_pixel() {
+  local file
+  file=$(mktemp --suffix=.png)
+  import -window "$1" "$file" 2>/dev/null && png_pixel "$file" "$2" "$3"
+  rm -f "$file"
+}
+
+# wait_window_pixel WINDOW X Y "r,g,b" SECONDS: true once the pixel has the colour.
+wait_window_pixel() {
+  local deadline=$((SECONDS + $5))
+  while [ $SECONDS -le $deadline ]; do
+    [ "$(window_pixel "$1" "$2" "$3")" = "$4" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}

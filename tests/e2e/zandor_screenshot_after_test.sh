@@ -25,11 +25,6 @@ close_window
 puts "teardown ran"
 RUBY
 
-# pixel FILE X Y: "r,g,b"
-pixel() {
-  convert "$1" -format "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)]" info:
-}
-
 for form in script folder; do
   if [ $form = script ]; then
     where=$scratch; started=$(date +%s%N)
@@ -44,8 +39,8 @@ for form in script folder; do
   check "$form: frames were drawn" "yes" "$(grep -qE 'after [1-9][0-9]* frames' out && echo yes)"
   check "$form: the library logged the shot" "Screenshot taken successfully" "$(cat out)"
   check "$form: screenshot.png in the working directory" "yes" "$([ -s "$where/screenshot.png" ] && echo yes)"
-  check "$form: the shot holds the frame's background" "200,30,40" "$(pixel "$where/screenshot.png" 160 100)"
-  check "$form: and its rectangle" "10,220,30" "$(pixel "$where/screenshot.png" 5 5)"
+  check "$form: the shot holds the frame's background" "200,30,40" "$(png_pixel "$where/screenshot.png" 160 100)"
+  check "$form: and its rectangle" "10,220,30" "$(png_pixel "$where/screenshot.png" 5 5)"
   check "$form: the shot is 320x200" "320x200" "$(identify -format '%wx%h' "$where/screenshot.png")"
   check "$form: the run lasted at least the time asked" "yes" "$([ "$elapsed_ms" -ge 500 ] && echo yes)"
   check "$form: nothing on standard error" "" "$(cat err)"

@@ -44,6 +44,7 @@ protected:
         mrb_close(mrb);
         EXPECT_TRUE(owned_objects.empty());
         EXPECT_TRUE(parent_types.empty());
+        EXPECT_TRUE(shared_buffers.empty());
     }
     mrb_value Run(const char *code)
     {
@@ -137,22 +138,33 @@ TEST_F(Registry, ReinitialisedCameraReleasesItsOldStructureOnce)
     EXPECT_EQ(mrb_float(mrb_ary_ref(mrb, x, 1)), 5.0);
 }
 
-TEST_F(Registry, ImageDataViewsReleaseNothingAndGiveTheirEntriesBack)
+TEST_F(Registry, ImageDataViewsGiveTheirEntriesBackAndTheLastReleasesTheBuffer)
 {
-    unsigned char pixels[6 * 4];
+    // The wrapper takes the pixels, as it does those of load_image.
+    unsigned char *pixels = (unsigned char *)malloc(6 * 4);
     for (int i = 0; i < 24; i++) pixels[i] = (unsigned char)i;
     Image image = { pixels, 2, 3, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8 };
     mrb_gv_set(mrb, mrb_intern_lit(mrb, "$image"), wrap_result(mrb, image));
 
-    mrb_value colours = Run("a = $image.data; b = $image.data; [a[0].to_h, a[2].to_h, a.size, b.size]");
+    mrb_value colours = Run("$a = $image.data; $b = $image.data; [$a[0].to_h, $a[2].to_h, $a.size, $b.size]");
     EXPECT_EQ(owned_objects.size(), 12u);       // two calls, two buffers, 12 addresses
+    EXPECT_EQ(shared_buffers.size(), 2u);
     mrb_value third = mrb_ary_ref(mrb, colours, 1);
     EXPECT_EQ(mrb_integer(mrb_hash_get(mrb, third, mrb_symbol_value(mrb_intern_lit(mrb, "red")))), 8);
-    Run("a = b = nil");
+
+    // One view of the first buffer kept: that buffer stays, the other goes.
+    Run("$kept = $a[5]; $a = $b = nil");
     mrb_full_gc(mrb);
-    EXPECT_TRUE(owned_objects.empty());
+    EXPECT_EQ(owned_objects.size(), 1u);
+    EXPECT_EQ(shared_buffers.size(), 1u);
+    mrb_value red = Run("$kept.red = 99; $kept.red");
+    EXPECT_EQ(mrb_integer(red), 99);
+
+    mrb_gv_remove(mrb, mrb_intern_lit(mrb, "$kept"));
     mrb_gv_remove(mrb, mrb_intern_lit(mrb, "$image"));
     mrb_full_gc(mrb);
+    EXPECT_TRUE(owned_objects.empty());
+    EXPECT_TRUE(shared_buffers.empty());
 }
 
 }  // namespace

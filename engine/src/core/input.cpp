@@ -9,6 +9,7 @@
 #include "core/gamepad.h"
 #include "core/gestures.h"
 #include "core/screenshot.h"
+#include "numeric/saturate.h"
 
 #include <chrono>
 #include <cstring>
@@ -252,8 +253,8 @@ Vector2 GetMousePosition(void)
              (input.mouse.position.y + input.mouse.offset.y) * input.mouse.scale.y };
 }
 
-int GetMouseX(void) { return (int)GetMousePosition().x; }
-int GetMouseY(void) { return (int)GetMousePosition().y; }
+int GetMouseX(void) { return SaturateToInt((double)GetMousePosition().x); }
+int GetMouseY(void) { return SaturateToInt((double)GetMousePosition().y); }
 
 void SetMouseOffset(int offsetX, int offsetY)
 {

@@ -8,6 +8,7 @@
 #include "hosting/host_control.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "textures/image.h"
 #include "textures/texture.h"
 
 #include <cstdlib>
@@ -369,6 +370,8 @@ void SetWindowIcon(Image image)
         TraceLog(LOG_WARNING, "WINDOW: Window icon image has no pixel data");
         return;
     }
+    // A record whose size a script enlarged after loading must not be read past its pixels
+    if (!ImagePixelsCover(image, GetPixelDataSize(image.width, image.height, image.format))) return;
     PlatformSetIcon((const unsigned char *)image.data, image.width, image.height);
 }
 

@@ -9,6 +9,7 @@
 #include "render/matrix.h"
 #include "render/shaders.h"
 #include "core/tracelog.h"
+#include "numeric/saturate.h"
 
 #include <epoxy/gl.h>
 
@@ -290,10 +291,12 @@ void RenderSetScissor(bool enabled, int x, int y, int width, int height)
     glEnable(GL_SCISSOR_TEST);
     // A negative size keeps the previous box (GL would reject it)
     if (width < 0 || height < 0) return;
-    // Top-left logical pixels to GL's bottom-left framebuffer pixels
-    float sx = (b.width > 0) ? (float)b.framebufferWidth/b.width : 1.0f;
-    float sy = (b.height > 0) ? (float)b.framebufferHeight/b.height : 1.0f;
-    glScissor((int)(x*sx), (int)((b.height - (y + height))*sy), (int)(width*sx), (int)(height*sy));
+    // Top-left logical pixels to GL's bottom-left framebuffer pixels; a box reaching past the
+    // int range stops at its end
+    const double sx = (b.width > 0) ? (double)b.framebufferWidth/b.width : 1.0;
+    const double sy = (b.height > 0) ? (double)b.framebufferHeight/b.height : 1.0;
+    const int64_t bottom = (int64_t)b.height - ((int64_t)y + height);
+    glScissor(SaturateToInt(x*sx), SaturateToInt((double)bottom*sy), SaturateToInt(width*sx), SaturateToInt(height*sy));
 }
 
 void RenderClear(Color color)

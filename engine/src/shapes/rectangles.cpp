@@ -2,6 +2,7 @@
 // TL, BL, BR, TR; with exactly one negative size it turns clockwise and is culled.
 
 #include "shapes/emit.h"
+#include "numeric/saturate.h"
 
 using namespace shapes;
 
@@ -69,21 +70,24 @@ void DrawRectangleGradientEx(Rectangle rec, Color col1, Color col2, Color col3, 
     Vertex(tl, col1); Vertex(br, col3); Vertex(tr, col4);
 }
 
-// Draw the 1-pixel border just inside the rectangle
+// Draw the 1-pixel border just inside the rectangle (edges past the int range stop at its end)
 void DrawRectangleLines(int posX, int posY, int width, int height, Color color)
 {
+    const int64_t x = posX, y = posY, w = width, h = height;
+    const int right = SaturateToInt(x + w - 1), bottom = SaturateToInt(y + h - 1);
+    const int below = SaturateToInt(y + 1), inner = SaturateToInt(h - 2);
     DrawRectangle(posX, posY, width, 1, color);
-    DrawRectangle(posX + width - 1, posY + 1, 1, height - 2, color);
-    DrawRectangle(posX, posY + height - 1, width, 1, color);
-    DrawRectangle(posX, posY + 1, 1, height - 2, color);
+    DrawRectangle(right, below, 1, inner, color);
+    DrawRectangle(posX, bottom, width, 1, color);
+    DrawRectangle(posX, below, 1, inner, color);
 }
 
 // Draw a border `lineThick` pixels wide inside the rectangle
 void DrawRectangleLinesEx(Rectangle rec, int lineThick, Color color)
 {
     if (lineThick > rec.width || lineThick > rec.height) {
-        if (rec.width > rec.height) lineThick = (int)rec.height/2;
-        else if (rec.width < rec.height) lineThick = (int)rec.width/2;
+        if (rec.width > rec.height) lineThick = SaturateToInt((double)rec.height)/2;
+        else if (rec.width < rec.height) lineThick = SaturateToInt((double)rec.width)/2;
     }
     float t = (float)lineThick;
     DrawRectangleRec(Rectangle{ rec.x, rec.y, rec.width, t }, color);

@@ -3,6 +3,7 @@
 
 #include "engine.h"
 #include "text/font.h"
+#include "numeric/saturate.h"
 
 #include <cstdio>
 #include <mutex>
@@ -127,7 +128,7 @@ void DrawTextEx(Font font, const char *text, Vector2 position, float fontSize, f
         i += codepoint == '?' ? 1 : (size_t)bytes;   // each byte of a broken sequence shows as '?'
 
         if (codepoint == '\n') {
-            offsetY += (int)((set.baseSize + set.baseSize/2)*scale);
+            offsetY = SaturateToInt((int64_t)offsetY + SaturateToInt((double)(set.baseSize + set.baseSize/2)*scale));
             offsetX = 0.0f;
             continue;
         }

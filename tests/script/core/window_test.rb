@@ -125,6 +125,14 @@ assert('title, position, minimum size and icon setters return nil') do
   assert_nil restore_window
 end
 
+assert('an image record enlarged past its pixels is refused as an icon') do
+  icon = load_image('fixtures/images/quadrants_4x4.png')
+  assert_nil set_window_icon(icon)
+  icon.width = 4096
+  icon.height = 4096
+  assert_nil set_window_icon(icon)
+end
+
 assert('close_window ends the span of the window') do
   assert_nil close_window
   assert_false is_window_ready?

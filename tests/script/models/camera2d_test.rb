@@ -75,3 +75,21 @@ assert('many cameras collected in any order') do
   GC.start
   assert_true true
 end
+
+assert('initialize run again finds the old views whatever the script did to @offset and @target') do
+  [[:@offset, :offset], [:@target, :target]].each do |mirror, reader|
+    c = Camera2D.new(Vector2.new(1, 2), Vector2.new(3, 4), 0, 1)
+    old = c.send(reader)
+    c.instance_variable_set(mirror, nil)
+    c.send(:initialize, Vector2.new(5, 6), Vector2.new(7, 8), 0, 1)
+    # A camera made now is likely to get the released structure's memory.
+    other = Camera2D.new(Vector2.new(0, 0), Vector2.new(0, 0), 0, 1)
+    old.x = 42
+    GC.start
+    assert_equal 42.0, old.x
+    moved = get_world_to_screen2D(Vector2.new(7, 8), c)
+    assert_equal [5.0, 6.0], [moved.x, moved.y], "#{mirror}: the camera initialised again"
+    still = get_world_to_screen2D(Vector2.new(0, 0), other)
+    assert_equal [0.0, 0.0], [still.x, still.y], "#{mirror}: a camera made afterwards"
+  end
+end

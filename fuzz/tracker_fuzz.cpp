@@ -1,0 +1,28 @@
+// XM and MOD modules through libopenmpt: open from memory and render the first half second.
+
+#include "audio/decoders/decoder.h"
+#include "engine.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static float frames[2*4096];
+    for (int kind : { MUSIC_MODULE_XM, MUSIC_MODULE_MOD }) {
+        std::unique_ptr<Decoder> decoder(OpenmptOpenMemory(data, size, kind, 22050));
+        if (!decoder) continue;
+        decoder->SetLooping(true);
+        for (int block = 0; block < 3; block++) decoder->Read(frames, 4096);
+        decoder->Rewind();
+        decoder->Read(frames, 64);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    SetTraceLogLevel(LOG_NONE);
+    return 0;
+}
