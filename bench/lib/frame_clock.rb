@@ -11,6 +11,9 @@
 # Scripts cannot read the renderer's draw-call count, so the line says drawcalls=n/a; the C++
 # twin of the scene reports it.
 #
+# With --fps F the scene runs under set_target_fps(F) and the line also carries
+# target_ms=<1000/F> and abs_dev_median_ms=<median of |interval - 1/F|>.
+#
 # With --first-frame the run prints "<scene> N=<n> first_frame_end=<Unix time, s>" once the first
 # end_drawing returns and quits: the runner compares it with the launch time it recorded.
 class FrameClock
@@ -47,6 +50,8 @@ class FrameClock
     @name = name
     @n = (args[0] || 1000).to_i
     @first_frame = args.include?('--first-frame')
+    fps_at = args.index('--fps')
+    @target_fps = fps_at ? args[fps_at + 1].to_i : 0
     @starts = []
     @result = nil
   end
@@ -54,6 +59,7 @@ class FrameClock
   def run
     srand(SEED)
     init_window(WIDTH, HEIGHT, "bench #{@name}")
+    set_target_fps(@target_fps) if @target_fps > 0
     scene = yield(@n)
     text_colour = Colour.new(255, 255, 255, 255)
     background = Colour.new(0, 0, 0, 255)
@@ -99,7 +105,16 @@ class FrameClock
     p95 = sorted[(MEASURED * 95 + 99) / 100 - 1]
     "#{@name} N=#{@n} frames=#{MEASURED} mean_ms=#{ms(mean)} median_ms=#{ms(median)} " \
       "fps=#{format('%.1f', 1.0 / mean)} p95_ms=#{ms(p95)} min_ms=#{ms(sorted.first)} " \
-      "max_ms=#{ms(sorted.last)} drawcalls=n/a"
+      "max_ms=#{ms(sorted.last)} drawcalls=n/a#{pacing(intervals)}"
+  end
+
+  # The pacing figures of a run under a target frame rate ("" without one).
+  def pacing(intervals)
+    return '' if @target_fps <= 0
+
+    target = 1.0 / @target_fps
+    deviations = intervals.map { |t| (t - target).abs }.sort
+    " target_ms=#{ms(target)} abs_dev_median_ms=#{ms((deviations[MEASURED / 2 - 1] + deviations[MEASURED / 2]) / 2)}"
   end
 
   def ms(seconds)

@@ -21,6 +21,7 @@ struct CoreState {
     double draw;                // BeginDrawing to the end of the swap
     double frame;               // the whole last frame: update + draw + wait
     double target;              // target frame time, 0 for none
+    double deadline;            // when the last paced frame was due to end, 0 for none yet
 };
 
 extern CoreState CORE;

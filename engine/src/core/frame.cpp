@@ -4,13 +4,21 @@
 #include "engine.h"
 #include "core/camera.h"
 #include "core/core.h"
-#include "core/screenshot.h"
-#include "core/tracelog.h"
+#include "core/hooks.h"
+#include "base/tracelog.h"
 #include "hosting/host_control.h"
 #include "platform/platform.h"
 #include "render/render.h"
 
 #include <cmath>
+
+static FrameHook frameEndHook = nullptr;
+
+bool CoreSetFrameEndHook(FrameHook hook)
+{
+    frameEndHook = hook;
+    return true;
+}
 
 // Set background color (framebuffer clear color); what is still in the batch lands on top
 void ClearBackground(Color color)
@@ -29,12 +37,28 @@ void BeginDrawing(void)
     RenderSetModelview(nullptr);
 }
 
-// Wait for some time, sleeping most of it and spinning the last millisecond for accuracy
-static void WaitSeconds(double seconds)
+// Wait until a time on the platform clock, sleeping most of the way and spinning the last
+// millisecond for accuracy
+static void WaitUntil(double deadline)
 {
-    double deadline = PlatformGetTime() + seconds;
-    if (seconds > 0.001) PlatformSleep(seconds - 0.001);
+    double remaining = deadline - PlatformGetTime();
+    if (remaining > 0.001) PlatformSleep(remaining - 0.001);
     while (PlatformGetTime() < deadline) {}
+}
+
+// When the frame that started `frameStart` is due to end under the target frame time. Paced
+// frames end on a grid of absolute deadlines, so that a late wake-up or a slow frame shortens
+// the next waits (a little each) instead of pushing every later frame back. Falling more than
+// kMaxCatchUp behind (a long stall: loading, a debugger) or a new target starts a new grid from
+// the frame's start.
+static double FrameDeadline(double frameStart, double now)
+{
+    constexpr double kMaxCatchUp = 0.1;
+    double deadline = CORE.deadline + CORE.target;
+    if (CORE.deadline <= 0.0 || deadline < now - kMaxCatchUp || deadline > now + CORE.target) {
+        deadline = frameStart + CORE.target;
+    }
+    return deadline;
 }
 
 // End canvas drawing: show the frame, wait out the target frame time, then poll input
@@ -43,20 +67,27 @@ void EndDrawing(void)
     if (!CoreRequireWindow(__func__)) return;
     RenderEndFrame();
     HostFrameEnd();
-    ScreenRecordingFrame();
+    if (frameEndHook) frameEndHook();
     PlatformSwapBuffers();
 
     double current = PlatformGetTime();
+    double frameStart = CORE.previous - CORE.update;
     CORE.draw = current - CORE.previous;
     CORE.previous = current;
     CORE.frame = CORE.update + CORE.draw;
 
-    if (CORE.frame < CORE.target) {
-        WaitSeconds(CORE.target - CORE.frame);
-        current = PlatformGetTime();
-        double waited = current - CORE.previous;
-        CORE.previous = current;
-        CORE.frame += waited;
+    if (CORE.target > 0.0) {
+        // Catching up, a frame is shortened by at most a fiftieth of the target
+        double deadline = FrameDeadline(frameStart, current);
+        double earliest = frameStart + 0.98*CORE.target;
+        CORE.deadline = deadline;
+        if (deadline < earliest) deadline = earliest;
+        if (current < deadline) {
+            WaitUntil(deadline);
+            current = PlatformGetTime();
+            CORE.frame += current - CORE.previous;
+            CORE.previous = current;
+        }
     }
 
     CORE.resized = false;
@@ -99,6 +130,7 @@ void EndScissorMode(void)
 void SetTargetFPS(int fps)
 {
     CORE.target = (fps < 1) ? 0.0 : 1.0/(double)fps;
+    CORE.deadline = 0.0;
     TraceLog(LOG_INFO, "TIMER: Target time per frame: %02.03f milliseconds", (float)CORE.target*1000.0f);
 }
 

@@ -8,7 +8,7 @@
 #include "render/render.h"
 #include "render/matrix.h"
 #include "render/shaders.h"
-#include "core/tracelog.h"
+#include "base/tracelog.h"
 #include "numeric/saturate.h"
 
 #include <epoxy/gl.h>
@@ -208,8 +208,7 @@ bool RenderInit(int framebufferWidth, int framebufferHeight, int width, int heig
     glEnable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClearDepth(1.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     TraceLog(LOG_INFO, "RLGL: Default OpenGL state initialized successfully");
 
     b.ready = true;
@@ -303,7 +302,7 @@ void RenderClear(Color color)
 {
     if (!BATCH.ready) return;
     glClearColor(color.r/255.0f, color.g/255.0f, color.b/255.0f, color.a/255.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void RenderFlush(void)

@@ -2,7 +2,7 @@
 // The event pump is in events_sdl.cpp.
 
 #include "platform/platform.h"
-#include "core/tracelog.h"
+#include "base/tracelog.h"
 
 #include <SDL2/SDL.h>
 
@@ -48,7 +48,9 @@ bool CreateWindowAndContext(int width, int height, int x, int y, const char *tit
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        // Everything is drawn in 2D in call order: no depth buffer to allocate, clear and carry
+        // through the software rasteriser
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         if (flags & FLAG_WINDOW_TRANSPARENT) SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, sampled ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, sampled ? 4 : 0);

@@ -1,14 +1,17 @@
 // Keyboard, mouse, touch and dropped-file state. The platform's event pump fills the current
 // state once per frame (at the end of EndDrawing), after the current state has been copied to
 // the previous one, so "pressed" and "released" compare the state before that poll with the
-// state after it. Each poll also steps the gesture detector (fed by the mouse events here) and
-// reads the gamepads (core/gamepad.cpp) before the window's events are taken.
+// state after it. A tap (a key or button that went down and up again within one poll) would
+// leave both states up; it is kept apart so that it reads pressed in the frame after that poll
+// and released in the frame after that, and never down. Each poll also steps the gesture
+// detector (fed by the mouse events here) and reads the gamepads
+// (input/gamepad.cpp) before the window's events are taken.
 
-#include "core/input.h"
-#include "core/cursor.h"
-#include "core/gamepad.h"
-#include "core/gestures.h"
-#include "core/screenshot.h"
+#include "input/input.h"
+#include "input/cursor.h"
+#include "input/gamepad.h"
+#include "input/gestures.h"
+#include "core/hooks.h"
 #include "numeric/saturate.h"
 
 #include <chrono>
@@ -27,6 +30,8 @@ static constexpr int KEY_RIGHT_SHIFT = 344, KEY_RIGHT_ALT = 346, KEY_RIGHT_SUPER
 struct KeyboardState {
     unsigned char current[MAX_KEYS] = {};
     unsigned char previous[MAX_KEYS] = {};
+    unsigned char tapped[MAX_KEYS] = {};        // tapped within the last poll: reads pressed
+    unsigned char tapEnding[MAX_KEYS] = {};     // tapped within the poll before: reads released
     int keyQueue[MAX_KEY_QUEUE] = {};
     int keyQueueCount = 0;
     int charQueue[MAX_KEY_QUEUE] = {};
@@ -40,6 +45,8 @@ struct MouseState {
     Vector2 scale = { 1.0f, 1.0f };
     unsigned char current[MAX_MOUSE_BUTTONS] = {};
     unsigned char previous[MAX_MOUSE_BUTTONS] = {};
+    unsigned char tapped[MAX_MOUSE_BUTTONS] = {};
+    unsigned char tapEnding[MAX_MOUSE_BUTTONS] = {};
     float currentWheel = 0.0f;
     float previousWheel = 0.0f;
     bool onScreen = false;
@@ -96,7 +103,24 @@ void InputReset(void)
     GestureReset();
     GamepadReset();
     CursorReset();
-    ScreenRecordingDiscard();
+}
+
+// Everything is forgotten when a window opens or closes; a new window starts with the
+// pointer at its centre.
+static void OnWindowChange(WindowChange change)
+{
+    if (change == WindowChange::Opened) InputMouseMoveEvent(GetScreenWidth()/2.0f, GetScreenHeight()/2.0f);
+    else InputReset();
+}
+
+[[maybe_unused]] static const bool windowHookAdded = CoreAddWindowHook(OnWindowChange);
+
+static CaptureKeyHook captureKeyHook = nullptr;
+
+bool InputSetCaptureKeyHook(CaptureKeyHook hook)
+{
+    captureKeyHook = hook;
+    return true;
 }
 
 void InputBeginPoll(void)
@@ -107,7 +131,11 @@ void InputBeginPoll(void)
     input.keyboard.keyQueueCount = 0;
     input.keyboard.charQueueCount = 0;
     memcpy(input.keyboard.previous, input.keyboard.current, MAX_KEYS);
+    memcpy(input.keyboard.tapEnding, input.keyboard.tapped, MAX_KEYS);
+    memset(input.keyboard.tapped, 0, MAX_KEYS);
     memcpy(input.mouse.previous, input.mouse.current, MAX_MOUSE_BUTTONS);
+    memcpy(input.mouse.tapEnding, input.mouse.tapped, MAX_MOUSE_BUTTONS);
+    memset(input.mouse.tapped, 0, MAX_MOUSE_BUTTONS);
     input.mouse.previousWheel = input.mouse.currentWheel;
     input.mouse.currentWheel = 0.0f;
 
@@ -124,6 +152,16 @@ static bool ControlOnly(void)
     return control && !other;
 }
 
+// Sets the current state of one key or button. Going up after going down within this poll is
+// a tap; going down again makes it an ordinary press.
+static void RecordChange(unsigned char *current, const unsigned char *previous, unsigned char *tapped,
+                         int index, bool down)
+{
+    if (down) tapped[index] = 0;
+    else if (current[index] && !previous[index]) tapped[index] = 1;
+    current[index] = down ? 1 : 0;
+}
+
 bool InputKeyEvent(int key, bool down)
 {
     const bool pressed = down && !(ValidKey(key) && input.keyboard.current[key]);
@@ -133,11 +171,11 @@ bool InputKeyEvent(int key, bool down)
 
     // F12 takes a screenshot, Control-F12 starts or stops a recording; neither is recorded
     if (pressed && key == KEY_F12) {
-        ScreenshotHotkey(ControlOnly());
+        if (captureKeyHook) captureKeyHook(ControlOnly());
         return false;
     }
 
-    if (ValidKey(key)) input.keyboard.current[key] = down ? 1 : 0;
+    if (ValidKey(key)) RecordChange(input.keyboard.current, input.keyboard.previous, input.keyboard.tapped, key, down);
     if (pressed && key != KEY_NULL && input.keyboard.keyQueueCount < MAX_KEY_QUEUE) {
         input.keyboard.keyQueue[input.keyboard.keyQueueCount++] = key;
     }
@@ -156,7 +194,7 @@ void InputCharEvent(int codepoint)
 void InputMouseButtonEvent(int button, bool down)
 {
     if (!ValidButton(button)) return;
-    input.mouse.current[button] = down ? 1 : 0;
+    RecordChange(input.mouse.current, input.mouse.previous, input.mouse.tapped, button, down);
 
     bool now = input.mouse.current[button], before = input.mouse.previous[button];
     int action = (now && !before) ? GESTURE_TOUCH_DOWN : GESTURE_TOUCH_UP;
@@ -215,9 +253,20 @@ void InputDropFileEvent(const char *path)
 // Keyboard queries
 //----------------------------------------------------------------------------------
 
-bool IsKeyPressed(int key)  { return ValidKey(key) && !input.keyboard.previous[key] && input.keyboard.current[key]; }
+bool IsKeyPressed(int key)
+{
+    const KeyboardState &k = input.keyboard;
+    return ValidKey(key) && ((!k.previous[key] && k.current[key]) || k.tapped[key]);
+}
+
 bool IsKeyDown(int key)     { return ValidKey(key) && input.keyboard.current[key]; }
-bool IsKeyReleased(int key) { return ValidKey(key) && input.keyboard.previous[key] && !input.keyboard.current[key]; }
+
+bool IsKeyReleased(int key)
+{
+    const KeyboardState &k = input.keyboard;
+    return ValidKey(key) && ((k.previous[key] && !k.current[key]) || k.tapEnding[key]);
+}
+
 bool IsKeyUp(int key)       { return ValidKey(key) && !input.keyboard.current[key]; }
 
 void SetExitKey(int key)
@@ -242,9 +291,20 @@ int GetCharPressed(void) { return QueuePop(input.keyboard.charQueue, &input.keyb
 // Mouse queries
 //----------------------------------------------------------------------------------
 
-bool IsMouseButtonPressed(int button)  { return ValidButton(button) && input.mouse.current[button] && !input.mouse.previous[button]; }
+bool IsMouseButtonPressed(int button)
+{
+    const MouseState &m = input.mouse;
+    return ValidButton(button) && ((m.current[button] && !m.previous[button]) || m.tapped[button]);
+}
+
 bool IsMouseButtonDown(int button)     { return ValidButton(button) && input.mouse.current[button]; }
-bool IsMouseButtonReleased(int button) { return ValidButton(button) && !input.mouse.current[button] && input.mouse.previous[button]; }
+
+bool IsMouseButtonReleased(int button)
+{
+    const MouseState &m = input.mouse;
+    return ValidButton(button) && ((!m.current[button] && m.previous[button]) || m.tapEnding[button]);
+}
+
 bool IsMouseButtonUp(int button)       { return ValidButton(button) && !input.mouse.current[button]; }
 
 Vector2 GetMousePosition(void)
