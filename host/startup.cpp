@@ -1,9 +1,14 @@
 // The steps every host takes before running script code: interpreter, start-up constants,
-// ARGV, and the binding layer's registration in its fixed order.
+// ARGV, the binding layer's registration in its fixed order, then the interpreter libraries;
+// and the one way every host ends.
 
 #include "host/startup.h"
+#include "host/report.h"
 #include "bindings/registration.hpp"
+#include "stdlib/stdlib.h"
 #include "engine.h"
+
+#include <cstdio>
 
 #include <mruby/array.h>
 #include <mruby/string.h>
@@ -33,5 +38,27 @@ open_interpreter(int argc, char **argv, int first_arg)
   populate_argv(mrb, argc, argv, first_arg);
 
   register_binding_layer(mrb);
+  register_stdlib(mrb);
   return mrb;
+}
+
+int
+finish_script(mrb_state *mrb)
+{
+  if (mrb->exc == nullptr) {
+    mrb_close(mrb);
+    return 0;
+  }
+  int status = 1;
+  if (system_exit_status(mrb, mrb_obj_value(mrb->exc), &status)) {
+    // exit: an ordinary end with a chosen status. Objects are collected while the window and
+    // the audio device still exist, then both are closed.
+    mrb->exc = nullptr;
+    mrb_close(mrb);
+    if (IsAudioDeviceReady()) CloseAudioDevice();
+    if (IsWindowReady()) CloseWindow();
+    return status;
+  }
+  fputs(exception_report(mrb, mrb_obj_value(mrb->exc)).c_str(), stderr);
+  return 1;
 }
