@@ -9,6 +9,7 @@
 #include "engine.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <mruby/array.h>
 #include <mruby/string.h>
@@ -39,6 +40,9 @@ open_interpreter(int argc, char **argv, int first_arg)
 
   register_binding_layer(mrb);
   register_stdlib(mrb);
+  // A registration text that raised leaves its exception pending: the program must not start
+  // without what that text defines, so the start-up ends here with its report and status 1.
+  if (mrb->exc) exit(finish_script(mrb));
   return mrb;
 }
 
