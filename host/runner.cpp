@@ -16,6 +16,7 @@
 #include "host/framework_feature.h"
 #include "host/pack.h"
 #include "host/packed_game.h"
+#include "zandor_version.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -99,7 +100,7 @@ main(int argc, char **argv)
     print_usage(stdout, true);
     return 0;
   case CommandLineResult::VERSION:
-    puts("zandor 0.1.3");
+    puts("zandor " ZANDOR_VERSION_STRING);
     return 0;
   case CommandLineResult::MISTAKE:
     fprintf(stderr, "zandor: %s\n", mistake.c_str());

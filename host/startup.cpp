@@ -7,6 +7,7 @@
 #include "bindings/registration.hpp"
 #include "stdlib/stdlib.h"
 #include "engine.h"
+#include "zandor_version.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,6 @@
 #include <mruby/array.h>
 #include <mruby/string.h>
 
-static constexpr const char *ZANDOR_VERSION = "0.1.3";
 
 // ARGV: the arguments from argv[first_arg] on, each copied byte for byte.
 static void
@@ -33,7 +33,7 @@ open_interpreter(int argc, char **argv, int first_arg)
   mrb_state *mrb = mrb_open();
   if (mrb == nullptr) return nullptr;
 
-  mrb_define_const(mrb, mrb->kernel_module, "ZANDOR_VERSION", mrb_str_new_cstr(mrb, ZANDOR_VERSION));
+  mrb_define_const(mrb, mrb->kernel_module, "ZANDOR_VERSION", mrb_str_new_cstr(mrb, ZANDOR_VERSION_STRING));
   const char *cwd = GetWorkingDirectory();
   mrb_define_const(mrb, mrb->kernel_module, "WORKING_DIRECTORY", mrb_str_new_cstr(mrb, cwd ? cwd : ""));
   populate_argv(mrb, argc, argv, first_arg);
