@@ -112,6 +112,10 @@ TEST(FontRaster, RefusesWhatIsNotAFont)
     font.resize(font.size()/10);                        // truncated
     EXPECT_FALSE(RasterizeFont(font.data(), font.size(), 32, 32, 95, 4, atlas));
     EXPECT_FALSE(RasterizeFont(nullptr, 0, 32, 32, 95, 4, atlas));
+    // A damaged font whose space advances by billions of pixels (found by the font fuzz target).
+    std::vector<unsigned char> huge = ReadQuietly(std::string(FIXTURES_DIR) + "/fonts/huge_space_advance.ttf");
+    ASSERT_FALSE(huge.empty());
+    EXPECT_FALSE(RasterizeFont(huge.data(), huge.size(), 32, 32, 95, 4, atlas));
 }
 
 TEST(BMFont, ParsesTheDescription)

@@ -68,7 +68,12 @@ bool RasterizeFont(const unsigned char *bytes, size_t size, int fontSize, int fi
             glyph.offsetY = ascent - slot->bitmap_top;
             GlyphBitmap &bitmap = bitmaps[(size_t)i];
             if (codepoint == ' ') {
-                // The space is a blank box as wide as its advance and as tall as the font.
+                // The space is a blank box as wide as its advance and as tall as the font; a
+                // damaged font may claim any advance, which no atlas could hold.
+                if (glyph.advanceX < 0 || glyph.advanceX > 16*fontSize) {
+                    ok = false;
+                    break;
+                }
                 bitmap.width = glyph.advanceX;
                 bitmap.height = fontSize;
                 bitmap.coverage.assign((size_t)bitmap.width*bitmap.height, 0);
