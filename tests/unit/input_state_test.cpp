@@ -1,8 +1,11 @@
 // The keyboard and mouse state as the event pump feeds it, poll by poll.
 
-#include "core/input.h"
+#include "input/input.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 class InputState : public ::testing::Test {
 protected:
@@ -29,10 +32,56 @@ TEST_F(InputState, PressedAndReleasedLastOnePollEach)
     EXPECT_FALSE(IsKeyReleased(KEY_SPACE));
 }
 
-TEST_F(InputState, PressAndReleaseInOnePollOnlyReachTheQueue)
+// What each query answers in the polls after the events of the first one
+struct TapCase {
+    const char *name;
+    std::vector<std::vector<bool>> polls;       // the key's events (down or up), poll by poll
+    std::vector<const char *> answers;          // per poll: "P" pressed, "D" down, "R" released
+};
+
+static std::string Answers(bool pressed, bool down, bool released)
+{
+    return std::string(pressed ? "P" : "") + (down ? "D" : "") + (released ? "R" : "");
+}
+
+TEST_F(InputState, TapsWithinOnePollReadPressedThenReleasedNeverDown)
+{
+    const TapCase cases[] = {
+        { "tap", { { true, false }, {}, {} }, { "P", "R", "" } },
+        { "tap, then held from the next poll", { { true, false }, { true }, {} }, { "P", "PDR", "D" } },
+        { "two taps in one poll", { { true, false, true, false }, {}, {} }, { "P", "R", "" } },
+        { "tap ending down is a press", { { true, false, true }, {} }, { "PD", "D" } },
+        { "held, then up, down, up in one poll", { { true }, { false, true, false }, {} }, { "PD", "R", "" } },
+        { "held, released and pressed again in one poll", { { true }, { false, true }, {} }, { "PD", "D", "D" } },
+        { "press and release in separate polls", { { true }, { false }, {} }, { "PD", "R", "" } },
+    };
+    for (const TapCase &c : cases) {
+        for (int device = 0; device < 2; device++) {
+            InputReset();
+            for (size_t i = 0; i < c.polls.size(); i++) {
+                Poll([&] {
+                    for (bool down : c.polls[i]) {
+                        if (device == 0) InputKeyEvent(KEY_SPACE, down);
+                        else InputMouseButtonEvent(0, down);
+                    }
+                });
+                std::string got = device == 0
+                    ? Answers(IsKeyPressed(KEY_SPACE), IsKeyDown(KEY_SPACE), IsKeyReleased(KEY_SPACE))
+                    : Answers(IsMouseButtonPressed(0), IsMouseButtonDown(0),
+                              IsMouseButtonReleased(0));
+                EXPECT_EQ(got, c.answers[i]) << c.name << (device == 0 ? " (key)" : " (button)") << ", poll " << i;
+                bool down = device == 0 ? IsKeyDown(KEY_SPACE) : IsMouseButtonDown(0);
+                bool up = device == 0 ? IsKeyUp(KEY_SPACE) : IsMouseButtonUp(0);
+                EXPECT_NE(down, up) << c.name;
+            }
+        }
+    }
+}
+
+TEST_F(InputState, TapWithinOnePollAlsoReachesTheQueueOnce)
 {
     Poll([] { InputKeyEvent(65, true); InputKeyEvent(65, false); });
-    EXPECT_FALSE(IsKeyPressed(65));
+    EXPECT_TRUE(IsKeyPressed(65));
     EXPECT_EQ(GetKeyPressed(), 65);
     EXPECT_EQ(GetKeyPressed(), 0);
 }

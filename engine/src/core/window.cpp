@@ -3,18 +3,39 @@
 
 #include "engine.h"
 #include "core/core.h"
-#include "core/input.h"
-#include "core/tracelog.h"
+#include "core/hooks.h"
+#include "base/tracelog.h"
 #include "hosting/host_control.h"
 #include "platform/platform.h"
 #include "render/render.h"
-#include "textures/image.h"
-#include "textures/texture.h"
+#include "base/pixel_buffers.h"
+#include "base/pixel_format.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 CoreState CORE;
+
+// Room for every subsystem that adds a hook; constant-initialised, so hooks added by static
+// initialisers in other files find it ready.
+static WindowHook windowHooks[8];
+static int windowHookCount = 0;
+
+bool CoreAddWindowHook(WindowHook hook)
+{
+    if (windowHookCount == (int)(sizeof windowHooks/sizeof windowHooks[0])) {
+        fputs("WINDOW: too many window hooks\n", stderr);     // a build fault: fail at start-up
+        abort();
+    }
+    windowHooks[windowHookCount++] = hook;
+    return true;
+}
+
+static void NotifyWindowHooks(WindowChange change)
+{
+    for (int i = 0; i < windowHookCount; i++) windowHooks[i](change);
+}
 
 bool CoreRequireWindow(const char *caller)
 {
@@ -78,7 +99,7 @@ void InitWindow(int width, int height, const char *title)
     }
     TraceLog(LOG_INFO, "Initializing raylib 3.7");
 
-    InputReset();
+    NotifyWindowHooks(WindowChange::Opening);
     // Minimised and maximised cannot be asked for at creation
     CORE.flags &= ~(FLAG_WINDOW_MINIMIZED | FLAG_WINDOW_MAXIMIZED);
 
@@ -133,7 +154,7 @@ void InitWindow(int width, int height, const char *title)
     CORE.previous = PlatformGetTime();
     CORE.update = CORE.draw = CORE.frame = 0.0;
 
-    InputMouseMoveEvent(CORE.screenWidth/2.0f, CORE.screenHeight/2.0f);
+    NotifyWindowHooks(WindowChange::Opened);
 }
 
 // Check if the window should close: once after a close request or the exit key
@@ -156,9 +177,8 @@ void CloseWindow(void)
 {
     if (!CoreRequireWindow(__func__)) return;
     RenderClose();
-    ForgetAllTextures();                        // their ids mean nothing in a later window
     PlatformClose();
-    InputReset();
+    NotifyWindowHooks(WindowChange::Closed);
     unsigned int keep = CORE.flags & ~(FLAG_WINDOW_MINIMIZED | FLAG_WINDOW_MAXIMIZED | FLAG_WINDOW_UNFOCUSED);
     double target = CORE.target;
     CORE = CoreState{};

@@ -1,9 +1,12 @@
 // Engine-internal texture helpers.
 #pragma once
 
+#include "engine.h"
+
 // True for an id the engine loaded and has not unloaded.
 bool IsTextureLive(unsigned int id);
 
-// Forgets every loaded id once the GL context that owned them is gone (CloseWindow), so
-// records of those textures draw and delete nothing in a later window.
-void ForgetAllTextures(void);
+// A texture the engine keeps for itself (a font's atlas): drawn like any other, but
+// UnloadTexture leaves it alone, so a script's made-up record cannot delete it.
+Texture2D LoadEngineTexture(Image image);
+void UnloadEngineTexture(Texture2D texture);

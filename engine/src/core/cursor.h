@@ -1,8 +1,0 @@
-// The pointer's mode over the window (core/cursor.cpp).
-#pragma once
-
-// True while the cursor is disabled (hidden, locked, motion reported as deltas)
-bool CursorIsDisabled(void);
-
-// Back to a visible, free, default-shaped cursor (the window opened or closed).
-void CursorReset(void);
