@@ -2,6 +2,8 @@
 //   zandor [-r FILE]... SCRIPT [ARGS...]   runs each FILE, then SCRIPT (.rb source or .mrb bytecode)
 //   zandor [-r FILE]... FOLDER [ARGS...]   runs FOLDER/main.rb (or main.mrb) inside FOLDER
 //   zandor -e CODE [ARGS...]               runs CODE
+//   zandor pack FOLDER -o NAME             writes NAME, the game in FOLDER as one executable
+// A packed game (an executable written by pack) runs its own game whatever its arguments.
 // An escaped exception is reported on standard error and the exit status is 1; exit(status) ends
 // with that status; a mistake on the command line is reported with the usage and the exit status
 // is 2.
@@ -11,6 +13,10 @@
 #include "host/startup.h"
 #include "stdlib/stdlib.h"
 #include "host/frame_tasks.h"
+#include "host/framework_feature.h"
+#include "host/pack.h"
+#include "host/packed_game.h"
+#include "zandor_version.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -59,6 +65,7 @@ open_program(const Program &program)
     fputs("zandor: cannot create the interpreter\n", stderr);
     return nullptr;
   }
+  provide_framework_feature(mrb);
   if (!program.directory.empty() && chdir(program.directory.c_str()) != 0) {
     fprintf(stderr, "zandor: cannot enter %s: %s\n", program.directory.c_str(), strerror(errno));
     mrb_close(mrb);
@@ -82,6 +89,10 @@ run_program(const Program &program, mrb_state *mrb)
 int
 main(int argc, char **argv)
 {
+  int packed = run_packed_game(argc, argv);
+  if (packed >= 0) return packed;
+  if (argc >= 2 && strcmp(argv[1], "pack") == 0) return pack_command(argc, argv);
+
   CommandLine line;
   std::string mistake;
   switch (parse_command_line(argc, argv, line, mistake)) {
@@ -89,7 +100,7 @@ main(int argc, char **argv)
     print_usage(stdout, true);
     return 0;
   case CommandLineResult::VERSION:
-    puts("zandor 0.1.3");
+    puts("zandor " ZANDOR_VERSION_STRING);
     return 0;
   case CommandLineResult::MISTAKE:
     fprintf(stderr, "zandor: %s\n", mistake.c_str());

@@ -7,7 +7,8 @@
 
 // Opens the interpreter, defines ZANDOR_VERSION, WORKING_DIRECTORY and ARGV (from argv[first_arg]
 // on) and registers the binding layer, then the interpreter libraries. Answers NULL when the
-// interpreter cannot be created.
+// interpreter cannot be created. A registration text that raises ends the process with its
+// report on standard error and status 1.
 mrb_state *open_interpreter(int argc, char **argv, int first_arg);
 
 // Ends a script run and answers the process exit status:

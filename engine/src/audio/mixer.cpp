@@ -19,26 +19,22 @@ AudioBuffer::~AudioBuffer() = default;
 
 AudioBuffer *AudioBufferFind(const rAudioBuffer *handle)
 {
-    if (handle == nullptr) return nullptr;
-    auto found = AUDIO.live.find((uint64_t)(uintptr_t)handle);
-    return (found == AUDIO.live.end()) ? nullptr : found->second.get();
+    std::unique_ptr<AudioBuffer> *found = AUDIO.live.Find((uint64_t)(uintptr_t)handle);
+    return found ? found->get() : nullptr;
 }
 
 rAudioBuffer *AudioBufferRegister(std::unique_ptr<AudioBuffer> buffer)
 {
-    uint64_t id = AUDIO.nextId++;
-    buffer->id = id;
-    AUDIO.mixOrder.push_back(buffer.get());
-    AUDIO.live.emplace(id, std::move(buffer));
-    return (rAudioBuffer *)(uintptr_t)id;
+    AudioBuffer *added = buffer.get();
+    AUDIO.mixOrder.push_back(added);
+    added->id = AUDIO.live.Add(std::move(buffer));
+    return (rAudioBuffer *)(uintptr_t)added->id;
 }
 
 std::unique_ptr<AudioBuffer> AudioBufferUnregister(AudioBuffer *buffer)
 {
-    auto found = AUDIO.live.find(buffer->id);
-    if (found == AUDIO.live.end()) return nullptr;
-    std::unique_ptr<AudioBuffer> owned = std::move(found->second);
-    AUDIO.live.erase(found);
+    std::unique_ptr<AudioBuffer> owned;
+    if (!AUDIO.live.Take(buffer->id, owned)) return nullptr;
     AUDIO.mixOrder.erase(std::remove(AUDIO.mixOrder.begin(), AUDIO.mixOrder.end(), buffer), AUDIO.mixOrder.end());
     return owned;
 }
