@@ -8,8 +8,10 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 bash scripts/build.sh
 
+# -noreset: Xvfb otherwise resets whenever its last client leaves, and a test that connects
+# during the reset cannot open its window.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" bash "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp -noreset" bash "$0" "$@"
 fi
 
 (cd build && ctest --output-on-failure -j 2 "$@")
