@@ -2,6 +2,7 @@
 //   zandor [-r FILE]... SCRIPT [ARGS...]   runs each FILE, then SCRIPT (.rb source or .mrb bytecode)
 //   zandor [-r FILE]... FOLDER [ARGS...]   runs FOLDER/main.rb (or main.mrb) inside FOLDER
 //   zandor -e CODE [ARGS...]               runs CODE
+//   zandor --watch SCRIPT|FOLDER           runs it again whenever a file it loaded is saved
 // An escaped exception is reported on standard error and the exit status is 1; a mistake on the
 // command line is reported with the usage and the exit status is 2.
 
@@ -10,6 +11,7 @@
 #include "host/report.h"
 #include "host/startup.h"
 #include "host/frame_tasks.h"
+#include "host/watch.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -141,6 +143,7 @@ main(int argc, char **argv)
     return 1;
   }
   set_screenshot_after(line.screenshot_after);
+  if (line.watch) return watch_program(program);
 
   mrb_state *mrb = open_program(program);
   if (mrb == nullptr) return 1;

@@ -6,9 +6,7 @@ set -u
 zandor=$(cd "$1" && pwd)/zandor
 source "$(dirname "$0")/lib.sh"
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-cd "$scratch"
+use_scratch
 echo 'puts "script ARGV=#{ARGV.inspect}"' > script.rb
 cp script.rb ./-dash.rb
 

@@ -43,6 +43,16 @@ std::unique_ptr<AudioBuffer> AudioBufferUnregister(AudioBuffer *buffer)
     return owned;
 }
 
+void AudioBufferReleaseAll(void)
+{
+    std::unordered_map<uint64_t, std::unique_ptr<AudioBuffer>> released;
+    {
+        std::lock_guard<std::mutex> hold(AUDIO.lock);
+        released.swap(AUDIO.live);
+        std::erase_if(AUDIO.mixOrder, [](const AudioBuffer *buffer) { return buffer->id != 0; });
+    }
+}   // the buffers, and the music streams' decoders, are freed here, outside the lock
+
 //----------------------------------------------------------------------------------
 // Playback state
 //----------------------------------------------------------------------------------

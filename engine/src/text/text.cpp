@@ -27,6 +27,12 @@ void RegisterFontTables(const Font &font)
     fontTables[font.chars] = Tables{ font.recs, font.charsCount };
 }
 
+void ForgetFontTables(const CharInfo *chars)
+{
+    std::lock_guard<std::mutex> guard(tablesLock);
+    fontTables.erase(chars);
+}
+
 bool ResolveFont(const Font &font, GlyphSet &set)
 {
     const Font builtIn = GetFontDefault();

@@ -95,6 +95,13 @@ void ForgetImagePixels(void *data)
     pixelBuffers.erase(data);
 }
 
+void ReleaseAllImagePixels(void)
+{
+    std::lock_guard<std::mutex> guard(pixelsLock);
+    for (auto &entry : pixelBuffers) free(const_cast<void *>(entry.first));
+    pixelBuffers.clear();
+}
+
 void *AllocImagePixels(size_t size)
 {
     void *data = malloc(size > 0 ? size : 1);

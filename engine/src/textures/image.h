@@ -29,6 +29,8 @@ size_t GetImageDataSize(int width, int height, int format, int mipmaps);
 void *AllocImagePixels(size_t size);             // malloc'd and registered
 void RegisterImagePixels(void *data, size_t size);
 void ForgetImagePixels(void *data);
+// Frees every registered buffer: what a finished script left loaded.
+void ReleaseAllImagePixels(void);
 // False when `image.data` is an engine buffer smaller than `needed` bytes (logged).
 bool ImagePixelsCover(const Image &image, size_t needed);
 

@@ -65,6 +65,15 @@ void ForgetAllTextures(void)
     liveTextures.clear();
 }
 
+void UnloadAllTextures(void)
+{
+    if (RenderIsReady()) RenderFlush();             // nothing queued may still draw with them
+    for (unsigned int id : liveTextures) {
+        if (RenderIsTexture(id)) RenderUnloadTexture(id);
+    }
+    liveTextures.clear();
+}
+
 void DrawTexture(Texture2D texture, int posX, int posY, Color tint)
 {
     const Rectangle source = { 0.0f, 0.0f, (float)texture.width, (float)texture.height };

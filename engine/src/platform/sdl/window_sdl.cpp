@@ -191,6 +191,11 @@ double PlatformGetTime(void)
     return (double)(SDL_GetPerformanceCounter() - p.startCounter)*p.counterPeriod;
 }
 
+void PlatformRestartClock(void)
+{
+    PLATFORM.startCounter = SDL_GetPerformanceCounter();
+}
+
 void PlatformSleep(double seconds)
 {
     if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
