@@ -1,7 +1,7 @@
 // The gesture detector driven by synthetic pointer events and times, the way the input poll
 // drives it: GestureUpdate at the start of each poll, then that poll's events.
 
-#include "core/gestures.h"
+#include "input/gestures.h"
 
 #include <gtest/gtest.h>
 

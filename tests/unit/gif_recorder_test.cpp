@@ -1,6 +1,6 @@
 // The screen-recording GIF encoder, checked by decoding its output with giflib.
 
-#include "core/gif_recorder.h"
+#include "capture/gif_recorder.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // What the input poll does beyond keys and buttons: dropped files, touch emulation, the gesture
 // detector fed by the mouse, the disabled cursor's relative motion and F12.
 
-#include "core/input.h"
+#include "input/input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The keyboard and mouse state as the event pump feeds it, poll by poll.
 
-#include "core/input.h"
+#include "input/input.h"
 
 #include <gtest/gtest.h>
 

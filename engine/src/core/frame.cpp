@@ -4,13 +4,21 @@
 #include "engine.h"
 #include "core/camera.h"
 #include "core/core.h"
-#include "core/screenshot.h"
-#include "core/tracelog.h"
+#include "core/hooks.h"
+#include "base/tracelog.h"
 #include "hosting/host_control.h"
 #include "platform/platform.h"
 #include "render/render.h"
 
 #include <cmath>
+
+static FrameHook frameEndHook = nullptr;
+
+bool CoreSetFrameEndHook(FrameHook hook)
+{
+    frameEndHook = hook;
+    return true;
+}
 
 // Set background color (framebuffer clear color); what is still in the batch lands on top
 void ClearBackground(Color color)
@@ -59,7 +67,7 @@ void EndDrawing(void)
     if (!CoreRequireWindow(__func__)) return;
     RenderEndFrame();
     HostFrameEnd();
-    ScreenRecordingFrame();
+    if (frameEndHook) frameEndHook();
     PlatformSwapBuffers();
 
     double current = PlatformGetTime();

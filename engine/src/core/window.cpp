@@ -3,19 +3,41 @@
 
 #include "engine.h"
 #include "core/core.h"
-#include "core/input.h"
-#include "core/tracelog.h"
+#include "core/hooks.h"
+#include "base/tracelog.h"
 #include "hosting/host_control.h"
 #include "engine_host.h"
+#include "textures/texture.h"
 #include "platform/platform.h"
 #include "render/render.h"
-#include "textures/image.h"
-#include "textures/texture.h"
+#include "base/pixel_buffers.h"
+#include "base/pixel_format.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 CoreState CORE;
+
+// Room for every subsystem that adds a hook; constant-initialised, so hooks added by static
+// initialisers in other files find it ready.
+static WindowHook windowHooks[8];
+static int windowHookCount = 0;
+
+bool CoreAddWindowHook(WindowHook hook)
+{
+    if (windowHookCount == (int)(sizeof windowHooks/sizeof windowHooks[0])) {
+        fputs("WINDOW: too many window hooks\n", stderr);     // a build fault: fail at start-up
+        abort();
+    }
+    windowHooks[windowHookCount++] = hook;
+    return true;
+}
+
+static void NotifyWindowHooks(WindowChange change)
+{
+    for (int i = 0; i < windowHookCount; i++) windowHooks[i](change);
+}
 
 bool CoreRequireWindow(const char *caller)
 {
@@ -141,7 +163,7 @@ void InitWindow(int width, int height, const char *title)
     }
     TraceLog(LOG_INFO, "Initializing raylib 3.7");
 
-    InputReset();
+    NotifyWindowHooks(WindowChange::Opening);
     if (PlatformIsOpen()) ReopenKeptWindow(width, height, title);
     else if (!OpenWindow(width, height, title)) return;
     CORE.closeRequested = false;
@@ -166,7 +188,7 @@ void InitWindow(int width, int height, const char *title)
     CORE.previous = PlatformGetTime();
     CORE.update = CORE.draw = CORE.frame = 0.0;
 
-    InputMouseMoveEvent(CORE.screenWidth/2.0f, CORE.screenHeight/2.0f);
+    NotifyWindowHooks(WindowChange::Opened);
 }
 
 // Check if the window should close: once after a close request or the exit key
@@ -184,12 +206,10 @@ bool WindowShouldClose(void)
     return requested;
 }
 
-// The window and its context go; the state goes back to before InitWindow, keeping the
-// configuration flags and the target frame time
-static void DestroyWindow(void)
+// The state goes back to before InitWindow, keeping the configuration flags and the target
+// frame time
+static void ResetCoreState(void)
 {
-    ForgetAllTextures();                        // their ids mean nothing in a later window
-    PlatformClose();
     unsigned int keep = CORE.flags & ~(FLAG_WINDOW_MINIMIZED | FLAG_WINDOW_MAXIMIZED | FLAG_WINDOW_UNFOCUSED);
     double target = CORE.target;
     CORE = CoreState{};
@@ -198,27 +218,34 @@ static void DestroyWindow(void)
 }
 
 // Close the window and unload the OpenGL context. A kept window stays open with its context:
-// only what was made in it goes (the renderer's objects and every texture).
+// what was made in it goes (the renderer's objects and every texture) and the subsystems
+// forget it as they do a closed one.
 void CloseWindow(void)
 {
     if (!CoreRequireWindow(__func__)) return;
-    RenderClose();
-    InputReset();
     if (windowKept) {
         UnloadAllTextures();
+        RenderClose();
+        NotifyWindowHooks(WindowChange::Closed);
         CORE.ready = false;
         TraceLog(LOG_INFO, "Window closed successfully (kept open for the next InitWindow)");
         return;
     }
-    DestroyWindow();
+    RenderClose();
+    PlatformClose();
+    NotifyWindowHooks(WindowChange::Closed);
+    ResetCoreState();
     TraceLog(LOG_INFO, "Window closed successfully");
 }
 
 void SetWindowKeptOpen(bool kept)
 {
     windowKept = kept;
-    // A kept window no script holds any more goes now
-    if (!kept && !CORE.ready && PlatformIsOpen()) DestroyWindow();
+    // A kept window that no script holds any more goes now
+    if (!kept && !CORE.ready && PlatformIsOpen()) {
+        PlatformClose();
+        ResetCoreState();
+    }
 }
 
 bool IsWindowReady(void)

@@ -5,7 +5,7 @@
 #include "audio/audio.h"
 #include "hosting/host_control.h"
 #include "text/font.h"
-#include "textures/image.h"
+#include "base/pixel_buffers.h"
 #include "textures/texture.h"
 
 static void (*frameEndHook)(void *data) = nullptr;

@@ -1,6 +1,6 @@
 // What the input modules need from the operating system besides the event pump: gamepads,
 // the pointer (shape, visibility, relative mode, warping), the clipboard and the URL opener.
-// core/ calls these; platform/sdl/ implements them.
+// input/ and core/ call these; platform/sdl/ implements them.
 #pragma once
 
 #include <string>

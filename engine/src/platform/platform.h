@@ -18,9 +18,10 @@ bool PlatformInit(int width, int height, const char *title, unsigned int flags, 
 void PlatformClose(void);
 bool PlatformIsOpen(void);
 
-// Events. A poll drains every pending event into the input state (core/input.h) and the window
+// Events. A poll drains every pending event into the input state (input/input.h) and the window
 // state (core/core.h). A wait blocks until at least one event arrives, then drains like a poll
-// but without starting a new input frame.
+// but without starting a new input frame. These event callbacks are the only includes that point
+// from platform/ back at the folders that call it (core/, input/).
 void PlatformPollEvents(void);
 void PlatformWaitEvents(void);
 

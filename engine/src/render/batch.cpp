@@ -8,7 +8,7 @@
 #include "render/render.h"
 #include "render/matrix.h"
 #include "render/shaders.h"
-#include "core/tracelog.h"
+#include "base/tracelog.h"
 #include "numeric/saturate.h"
 
 #include <epoxy/gl.h>

@@ -8,7 +8,7 @@
 
 #include "engine.h"
 #include "render/render.h"
-#include "textures/image.h"
+#include "base/pixel_format.h"
 
 #include <epoxy/gl.h>
 

@@ -1,5 +1,4 @@
-// Images in CPU memory: loading by file extension, sizes of pixel formats, export, and the
-// registry of engine-made pixel buffers.
+// Images in CPU memory: loading by file extension, unloading, export, and the screen read-back.
 
 #include "engine.h"
 #include "core/files.h"
@@ -10,115 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <unordered_map>
 #include <vector>
-
-//----------------------------------------------------------------------------------
-// Pixel format sizes
-//----------------------------------------------------------------------------------
-
-static int BitsPerPixel(int format)
-{
-    switch (format) {
-        case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE:    return 8;
-        case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA:
-        case PIXELFORMAT_UNCOMPRESSED_R5G6B5:
-        case PIXELFORMAT_UNCOMPRESSED_R5G5B5A1:
-        case PIXELFORMAT_UNCOMPRESSED_R4G4B4A4:     return 16;
-        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8:     return 32;
-        case PIXELFORMAT_UNCOMPRESSED_R8G8B8:       return 24;
-        case PIXELFORMAT_UNCOMPRESSED_R32:          return 32;
-        case PIXELFORMAT_UNCOMPRESSED_R32G32B32:    return 96;
-        case PIXELFORMAT_UNCOMPRESSED_R32G32B32A32: return 128;
-        case PIXELFORMAT_COMPRESSED_DXT1_RGB:
-        case PIXELFORMAT_COMPRESSED_DXT1_RGBA:
-        case PIXELFORMAT_COMPRESSED_ETC1_RGB:
-        case PIXELFORMAT_COMPRESSED_ETC2_RGB:
-        case PIXELFORMAT_COMPRESSED_PVRT_RGB:
-        case PIXELFORMAT_COMPRESSED_PVRT_RGBA:      return 4;
-        case PIXELFORMAT_COMPRESSED_DXT3_RGBA:
-        case PIXELFORMAT_COMPRESSED_DXT5_RGBA:
-        case PIXELFORMAT_COMPRESSED_ETC2_EAC_RGBA:
-        case PIXELFORMAT_COMPRESSED_ASTC_4x4_RGBA:  return 8;
-        case PIXELFORMAT_COMPRESSED_ASTC_8x8_RGBA:  return 2;
-        default:                                    return 0;
-    }
-}
-
-size_t GetPixelDataSize(int width, int height, int format)
-{
-    if (width <= 0 || height <= 0 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE) return 0;
-    const size_t w = (size_t)width, h = (size_t)height;
-    switch (format) {
-        case PIXELFORMAT_COMPRESSED_DXT1_RGB:
-        case PIXELFORMAT_COMPRESSED_DXT1_RGBA:
-        case PIXELFORMAT_COMPRESSED_ETC1_RGB:
-        case PIXELFORMAT_COMPRESSED_ETC2_RGB:       return ((w + 3)/4)*((h + 3)/4)*8;
-        case PIXELFORMAT_COMPRESSED_DXT3_RGBA:
-        case PIXELFORMAT_COMPRESSED_DXT5_RGBA:
-        case PIXELFORMAT_COMPRESSED_ETC2_EAC_RGBA:
-        case PIXELFORMAT_COMPRESSED_ASTC_4x4_RGBA:  return ((w + 3)/4)*((h + 3)/4)*16;
-        case PIXELFORMAT_COMPRESSED_ASTC_8x8_RGBA:  return ((w + 7)/8)*((h + 7)/8)*16;
-        default:                                    return w*h*(size_t)BitsPerPixel(format)/8;
-    }
-}
-
-size_t GetImageDataSize(int width, int height, int format, int mipmaps)
-{
-    size_t total = 0;
-    for (int level = 0; level < mipmaps; level++) {
-        total += GetPixelDataSize(width, height, format);
-        width = width > 1 ? width/2 : 1;
-        height = height > 1 ? height/2 : 1;
-    }
-    return total;
-}
-
-//----------------------------------------------------------------------------------
-// Registry of engine-made pixel buffers
-//----------------------------------------------------------------------------------
-
-static std::mutex pixelsLock;
-static std::unordered_map<const void *, size_t> pixelBuffers;
-
-void RegisterImagePixels(void *data, size_t size)
-{
-    if (data == nullptr) return;
-    std::lock_guard<std::mutex> guard(pixelsLock);
-    pixelBuffers[data] = size;
-}
-
-void ForgetImagePixels(void *data)
-{
-    std::lock_guard<std::mutex> guard(pixelsLock);
-    pixelBuffers.erase(data);
-}
-
-void ReleaseAllImagePixels(void)
-{
-    std::lock_guard<std::mutex> guard(pixelsLock);
-    for (auto &entry : pixelBuffers) free(const_cast<void *>(entry.first));
-    pixelBuffers.clear();
-}
-
-void *AllocImagePixels(size_t size)
-{
-    void *data = malloc(size > 0 ? size : 1);
-    RegisterImagePixels(data, size);
-    return data;
-}
-
-bool ImagePixelsCover(const Image &image, size_t needed)
-{
-    if (image.data == nullptr) return false;
-    std::lock_guard<std::mutex> guard(pixelsLock);
-    auto found = pixelBuffers.find(image.data);
-    if (found == pixelBuffers.end() || found->second >= needed) return true;
-    TraceLog(LOG_WARNING, "IMAGE: Image size or format does not match its pixel data (%zu bytes, %zu needed)",
-             found->second, needed);
-    return false;
-}
 
 //----------------------------------------------------------------------------------
 // Loading, unloading, export

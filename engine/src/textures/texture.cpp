@@ -6,6 +6,7 @@
 // never handing out an id twice, an unloaded id stays dead for good.
 
 #include "engine.h"
+#include "core/hooks.h"
 #include "render/render.h"
 #include "textures/image.h"
 #include "textures/texture.h"
@@ -60,10 +61,14 @@ void UnloadTexture(Texture2D texture)
     RenderUnloadTexture(texture.id);
 }
 
-void ForgetAllTextures(void)
+// Every loaded id is forgotten once the GL context that owned them is gone, so records of
+// those textures draw and delete nothing in a later window.
+static void ForgetAllTextures(WindowChange change)
 {
-    liveTextures.clear();
+    if (change == WindowChange::Closed) liveTextures.clear();
 }
+
+[[maybe_unused]] static const bool windowHookAdded = CoreAddWindowHook(ForgetAllTextures);
 
 void UnloadAllTextures(void)
 {

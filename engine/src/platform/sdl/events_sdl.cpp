@@ -1,10 +1,10 @@
-// The SDL event pump: turns SDL events into input events (core/input.h) and window events
+// The SDL event pump: turns SDL events into input events (input/input.h) and window events
 // (core/core.h). Runs once per frame at the end of EndDrawing, and while a minimised window waits.
 
 #include "platform/platform.h"
 #include "platform/sdl/keymap.h"
 #include "core/core.h"
-#include "core/input.h"
+#include "input/input.h"
 
 #include <SDL2/SDL.h>
 

@@ -2,7 +2,7 @@
 // The event pump is in events_sdl.cpp.
 
 #include "platform/platform.h"
-#include "core/tracelog.h"
+#include "base/tracelog.h"
 
 #include <SDL2/SDL.h>
 

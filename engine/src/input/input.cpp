@@ -3,14 +3,15 @@
 // the previous one, so "pressed" and "released" compare the state before that poll with the
 // state after it. A tap (a key or button that went down and up again within one poll) would
 // leave both states up; it is kept apart so that it reads pressed in the frame after that poll
-// and released in the frame after that, and never down. Each poll also steps the gesture detector (fed by the mouse events here) and
-// reads the gamepads (core/gamepad.cpp) before the window's events are taken.
+// and released in the frame after that, and never down. Each poll also steps the gesture
+// detector (fed by the mouse events here) and reads the gamepads
+// (input/gamepad.cpp) before the window's events are taken.
 
-#include "core/input.h"
-#include "core/cursor.h"
-#include "core/gamepad.h"
-#include "core/gestures.h"
-#include "core/screenshot.h"
+#include "input/input.h"
+#include "input/cursor.h"
+#include "input/gamepad.h"
+#include "input/gestures.h"
+#include "core/hooks.h"
 #include "numeric/saturate.h"
 
 #include <chrono>
@@ -102,7 +103,24 @@ void InputReset(void)
     GestureReset();
     GamepadReset();
     CursorReset();
-    ScreenRecordingDiscard();
+}
+
+// Everything is forgotten when a window opens or closes; a new window starts with the
+// pointer at its centre.
+static void OnWindowChange(WindowChange change)
+{
+    if (change == WindowChange::Opened) InputMouseMoveEvent(GetScreenWidth()/2.0f, GetScreenHeight()/2.0f);
+    else InputReset();
+}
+
+[[maybe_unused]] static const bool windowHookAdded = CoreAddWindowHook(OnWindowChange);
+
+static CaptureKeyHook captureKeyHook = nullptr;
+
+bool InputSetCaptureKeyHook(CaptureKeyHook hook)
+{
+    captureKeyHook = hook;
+    return true;
 }
 
 void InputBeginPoll(void)
@@ -153,7 +171,7 @@ bool InputKeyEvent(int key, bool down)
 
     // F12 takes a screenshot, Control-F12 starts or stops a recording; neither is recorded
     if (pressed && key == KEY_F12) {
-        ScreenshotHotkey(ControlOnly());
+        if (captureKeyHook) captureKeyHook(ControlOnly());
         return false;
     }
 

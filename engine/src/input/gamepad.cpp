@@ -1,7 +1,7 @@
 // Four gamepad slots, read once per input poll: presence, name, button states (current and
 // previous), axes, the trigger buttons and the last button held.
 
-#include "core/gamepad.h"
+#include "input/gamepad.h"
 #include "core/core.h"
 #include "platform/input_platform.h"
 

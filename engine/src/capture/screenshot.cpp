@@ -1,11 +1,14 @@
-// Screenshots (TakeScreenshot and F12) and the Control-F12 GIF recording.
+// Screenshots (TakeScreenshot and F12) and the Control-F12 GIF recording. Reached from the
+// input state (F12), the frame (each EndDrawing) and the window (open, close) through the hooks
+// this file adds while the program starts.
 
-#include "core/screenshot.h"
 #include "core/core.h"
+#include "core/hooks.h"
 #include "core/files.h"
-#include "core/gif_recorder.h"
+#include "capture/gif_recorder.h"
 #include "render/render.h"
 #include "textures/image.h"
+#include "input/input.h"
 
 #include "engine.h"
 
@@ -61,7 +64,9 @@ static void FinishRecording(void)
     TraceLog(LOG_INFO, "SYSTEM: Finish animated GIF recording");
 }
 
-void ScreenshotHotkey(bool controlOnly)
+// F12 was pressed: with Control as the only modifier it starts or stops a GIF recording,
+// otherwise it saves "screenshot<NNN>.png". One counter numbers both kinds of file.
+static void ScreenshotHotkey(bool controlOnly)
 {
     if (controlOnly) {
         if (screenshot.recorder.Recording()) FinishRecording();
@@ -75,7 +80,9 @@ void ScreenshotHotkey(bool controlOnly)
     screenshot.counter++;
 }
 
-void ScreenRecordingFrame(void)
+// EndDrawing's hook, after the batch is flushed and before the swap: while recording, every
+// 10th frame is captured and the blinking "RECORDING" indicator is drawn (after the capture).
+static void ScreenRecordingFrame(void)
 {
     if (!screenshot.recorder.Recording()) return;
 
@@ -95,8 +102,15 @@ void ScreenRecordingFrame(void)
     }
 }
 
-void ScreenRecordingDiscard(void)
+// A recording in progress is dropped without being written when a window opens or closes.
+static void ScreenRecordingDiscard(WindowChange change)
 {
+    if (change == WindowChange::Opened) return;
     screenshot.recorder.Discard();
     screenshot.frameCounter = 0;
 }
+
+[[maybe_unused]] static const bool hooksAdded =
+    InputSetCaptureKeyHook(ScreenshotHotkey) &&
+    CoreSetFrameEndHook(ScreenRecordingFrame) &&
+    CoreAddWindowHook(ScreenRecordingDiscard);

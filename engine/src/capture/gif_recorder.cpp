@@ -4,7 +4,7 @@
 // reduced to a fixed 3-3-2 bit palette with a 4x4 ordered dither, which is fast enough to run
 // every few frames of a 60 FPS game and keeps gradients from banding too hard.
 
-#include "core/gif_recorder.h"
+#include "capture/gif_recorder.h"
 
 #include <gif_lib.h>
 

@@ -1,4 +1,4 @@
-// Gamepad state for the input poll (core/gamepad.cpp).
+// Gamepad state for the input poll (input/gamepad.cpp).
 #pragma once
 
 // Once per input poll, before the window events: the last button and the axis count reset,

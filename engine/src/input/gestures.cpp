@@ -2,7 +2,7 @@
 // swipes; two pointers give hold and pinch. Distances are in normalised screen units (x over the
 // width, y over the height), times in milliseconds.
 
-#include "core/gestures.h"
+#include "input/gestures.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-// The pointer's mode over the window (core/cursor.cpp).
+// The pointer's mode over the window (input/cursor.cpp).
 #pragma once
 
 // True while the cursor is disabled (hidden, locked, motion reported as deltas)

@@ -1,7 +1,7 @@
 // Cursor visibility, locking and shape, and moving the pointer.
 
-#include "core/cursor.h"
-#include "core/input.h"
+#include "input/cursor.h"
+#include "input/input.h"
 #include "platform/input_platform.h"
 
 #include "engine.h"

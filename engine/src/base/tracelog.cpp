@@ -2,7 +2,7 @@
 // A printed error (level 5) ends the process with status 1; fatal does not.
 
 #include "engine.h"
-#include "core/tracelog.h"
+#include "base/tracelog.h"
 
 #include <cstdarg>
 #include <cstdio>
