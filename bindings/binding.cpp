@@ -102,13 +102,9 @@ finish_initialize(mrb_state *mrb, mrb_value self, void *structure, const mrb_dat
 void
 load_registration_text(mrb_state *mrb, const char *text, const char *name)
 {
+  if (mrb->exc) return;
   mrbc_context *context = mrbc_context_new(mrb);
   mrbc_filename(mrb, context, name);
   mrb_load_string_cxt(mrb, text, context);
   mrbc_context_free(mrb, context);
-  if (mrb->exc) {
-    // A registration text that raises is a bug in the binding layer: say so, then go on.
-    mrb_print_error(mrb);
-    mrb->exc = nullptr;
-  }
 }

@@ -172,5 +172,7 @@ bool_setter(mrb_state *mrb, mrb_value self, const mrb_data_type *type,
 //----------------------------------------------------------------------------------
 
 // Compiles and runs an extension or constant text at the top level. `name` is the text's file
-// name, so a backtrace from it says where it came from.
+// name, so a backtrace from it says where it came from. A text that raises is a fault of the
+// build: its exception stays pending in mrb->exc for the start-up to report, and every later
+// text is skipped (so the report names the first one).
 void load_registration_text(mrb_state *mrb, const char *text, const char *name);

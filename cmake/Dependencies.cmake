@@ -8,6 +8,8 @@ pkg_check_modules(FREETYPE   REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(SNDFILE    REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(OPENMPT    REQUIRED IMPORTED_TARGET libopenmpt)
 pkg_check_modules(SAMPLERATE REQUIRED IMPORTED_TARGET samplerate)
+pkg_check_modules(PHYSFS     REQUIRED IMPORTED_TARGET physfs)
+pkg_check_modules(ZLIB       REQUIRED IMPORTED_TARGET zlib)
 
 find_library(GIF_LIBRARY gif REQUIRED)
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)

@@ -139,7 +139,8 @@ void
 print_usage(FILE *stream, bool options)
 {
   fputs("usage: zandor [OPTIONS] SCRIPT|FOLDER [ARGS...]\n"
-        "       zandor [OPTIONS] -e CODE [ARGS...]\n", stream);
+        "       zandor [OPTIONS] -e CODE [ARGS...]\n"
+        "       zandor pack FOLDER -o NAME\n", stream);
   if (!options) {
     fputs("Try 'zandor --help' for the options.\n", stream);
     return;
@@ -148,6 +149,7 @@ print_usage(FILE *stream, bool options)
         "Runs a Ruby script (.rb source or .mrb bytecode) with the game library.\n"
         "A FOLDER runs its main.rb (or main.mrb) with FOLDER as the working directory;\n"
         "a SCRIPT runs in the current directory. ARGS go to the script's ARGV.\n"
+        "pack writes NAME, one executable holding zandor and the game in FOLDER.\n"
         "\n"
         "Options:\n", stream);
   for (const Option &option : OPTIONS) {

@@ -24,10 +24,5 @@ main(int argc, char **argv)
 
   // The size-checked loader: it rejects a bad image with a pending "irep load error".
   mrb_load_irep_buf(mrb, game, game_size);
-  if (mrb->exc) {
-    mrb_print_error(mrb);
-    return 1;
-  }
-  mrb_close(mrb);
-  return 0;
+  return finish_script(mrb);
 }

@@ -3,15 +3,22 @@
 //   zandor [-r FILE]... FOLDER [ARGS...]   runs FOLDER/main.rb (or main.mrb) inside FOLDER
 //   zandor -e CODE [ARGS...]               runs CODE
 //   zandor --watch SCRIPT|FOLDER           runs it again whenever a file it loaded is saved
-// An escaped exception is reported on standard error and the exit status is 1; a mistake on the
-// command line is reported with the usage and the exit status is 2.
+//   zandor pack FOLDER -o NAME             writes NAME, the game in FOLDER as one executable
+// A packed game (an executable written by pack) runs its own game whatever its arguments.
+// An escaped exception is reported on standard error and the exit status is 1; exit(status) ends
+// with that status; a mistake on the command line is reported with the usage and the exit status
+// is 2.
 
 #include "host/command_line.h"
 #include "host/program.h"
-#include "host/report.h"
 #include "host/startup.h"
+#include "stdlib/stdlib.h"
 #include "host/frame_tasks.h"
+#include "host/framework_feature.h"
+#include "host/pack.h"
+#include "host/packed_game.h"
 #include "host/watch.h"
+#include "zandor_version.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -21,27 +28,6 @@
 #include <vector>
 
 #include <mruby/compile.h>
-#include <mruby/irep.h>
-
-static bool
-read_file(const char *path, std::string &contents)
-{
-  FILE *file = fopen(path, "rb");
-  if (file == nullptr) return false;
-  char chunk[65536];
-  size_t count;
-  while ((count = fread(chunk, 1, sizeof chunk, file)) > 0) contents.append(chunk, count);
-  bool ok = !ferror(file);
-  fclose(file);
-  return ok;
-}
-
-static bool
-ends_with(const char *text, const char *suffix)
-{
-  size_t n = strlen(text), m = strlen(suffix);
-  return n >= m && strcmp(text + n - m, suffix) == 0;
-}
 
 // Runs Ruby source under `name` (so backtraces name the file). Answers false on an exception.
 static bool
@@ -54,20 +40,18 @@ run_source(mrb_state *mrb, const std::string &source, const char *name)
   return mrb->exc == nullptr;
 }
 
-// Runs one file: bytecode when it ends in .mrb, source otherwise.
+// A file named on the command line that cannot be read is the caller's mistake, not the
+// script's: said in one line, before anything runs.
 static bool
-run_file(mrb_state *mrb, const char *path)
+readable(const std::string &path)
 {
-  std::string contents;
-  if (!read_file(path, contents)) {
-    fprintf(stderr, "zandor: cannot read %s: %s\n", path, strerror(errno));
+  FILE *file = fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    fprintf(stderr, "zandor: cannot read %s: %s\n", path.c_str(), strerror(errno));
     return false;
   }
-  if (ends_with(path, ".mrb")) {
-    mrb_load_irep_buf(mrb, contents.data(), contents.size());
-    return mrb->exc == nullptr;
-  }
-  return run_source(mrb, contents, path);
+  fclose(file);
+  return true;
 }
 
 mrb_state *
@@ -83,6 +67,7 @@ open_program(const Program &program)
     fputs("zandor: cannot create the interpreter\n", stderr);
     return nullptr;
   }
+  provide_framework_feature(mrb);
   if (!program.directory.empty() && chdir(program.directory.c_str()) != 0) {
     fprintf(stderr, "zandor: cannot enter %s: %s\n", program.directory.c_str(), strerror(errno));
     mrb_close(mrb);
@@ -96,29 +81,20 @@ run_program(const Program &program, mrb_state *mrb)
 {
   bool ok = true;
   for (const std::string &path : program.required) {
-    if (!(ok = run_file(mrb, path.c_str()))) break;
+    if (!(ok = readable(path) && load_script_file(mrb, path.c_str()))) break;
   }
-  if (ok) ok = program.has_code ? run_source(mrb, program.code, "-e") : run_file(mrb, program.script.c_str());
+  if (ok && program.has_code) ok = run_source(mrb, program.code, "-e");
+  else if (ok) ok = readable(program.script) && load_script_file(mrb, program.script.c_str());
   return ok;
-}
-
-// The end of a run outside --watch: 0 after a normal end (the interpreter closed), 1 after an
-// escaped exception (reported on standard error; the interpreter left open).
-static int
-finish_run(mrb_state *mrb, bool ok)
-{
-  if (mrb->exc) {
-    fputs(exception_report(mrb, mrb_obj_value(mrb->exc)).c_str(), stderr);
-    return 1;
-  }
-  if (!ok) return 1;
-  mrb_close(mrb);
-  return 0;
 }
 
 int
 main(int argc, char **argv)
 {
+  int packed = run_packed_game(argc, argv);
+  if (packed >= 0) return packed;
+  if (argc >= 2 && strcmp(argv[1], "pack") == 0) return pack_command(argc, argv);
+
   CommandLine line;
   std::string mistake;
   switch (parse_command_line(argc, argv, line, mistake)) {
@@ -126,7 +102,7 @@ main(int argc, char **argv)
     print_usage(stdout, true);
     return 0;
   case CommandLineResult::VERSION:
-    puts("zandor 0.1.3");
+    puts("zandor " ZANDOR_VERSION_STRING);
     return 0;
   case CommandLineResult::MISTAKE:
     fprintf(stderr, "zandor: %s\n", mistake.c_str());
@@ -147,6 +123,6 @@ main(int argc, char **argv)
 
   mrb_state *mrb = open_program(program);
   if (mrb == nullptr) return 1;
-  bool ok = run_program(program, mrb);
-  return finish_run(mrb, ok);
+  if (!run_program(program, mrb) && mrb->exc == nullptr) return 1;
+  return finish_script(mrb);
 }

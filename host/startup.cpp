@@ -1,14 +1,20 @@
 // The steps every host takes before running script code: interpreter, start-up constants,
-// ARGV, and the binding layer's registration in its fixed order.
+// ARGV, the binding layer's registration in its fixed order, then the interpreter libraries;
+// and the one way every host ends.
 
 #include "host/startup.h"
+#include "host/report.h"
 #include "bindings/registration.hpp"
+#include "stdlib/stdlib.h"
 #include "engine.h"
+#include "zandor_version.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <mruby/array.h>
 #include <mruby/string.h>
 
-static constexpr const char *ZANDOR_VERSION = "0.1.3";
 
 // ARGV: the arguments from argv[first_arg] on, each copied byte for byte.
 static void
@@ -27,11 +33,36 @@ open_interpreter(int argc, char **argv, int first_arg)
   mrb_state *mrb = mrb_open();
   if (mrb == nullptr) return nullptr;
 
-  mrb_define_const(mrb, mrb->kernel_module, "ZANDOR_VERSION", mrb_str_new_cstr(mrb, ZANDOR_VERSION));
+  mrb_define_const(mrb, mrb->kernel_module, "ZANDOR_VERSION", mrb_str_new_cstr(mrb, ZANDOR_VERSION_STRING));
   const char *cwd = GetWorkingDirectory();
   mrb_define_const(mrb, mrb->kernel_module, "WORKING_DIRECTORY", mrb_str_new_cstr(mrb, cwd ? cwd : ""));
   populate_argv(mrb, argc, argv, first_arg);
 
   register_binding_layer(mrb);
+  register_stdlib(mrb);
+  // A registration text that raised leaves its exception pending: the program must not start
+  // without what that text defines, so the start-up ends here with its report and status 1.
+  if (mrb->exc) exit(finish_script(mrb));
   return mrb;
+}
+
+int
+finish_script(mrb_state *mrb)
+{
+  if (mrb->exc == nullptr) {
+    mrb_close(mrb);
+    return 0;
+  }
+  int status = 1;
+  if (system_exit_status(mrb, mrb_obj_value(mrb->exc), &status)) {
+    // exit: an ordinary end with a chosen status. Objects are collected while the window and
+    // the audio device still exist, then both are closed.
+    mrb->exc = nullptr;
+    mrb_close(mrb);
+    if (IsAudioDeviceReady()) CloseAudioDevice();
+    if (IsWindowReady()) CloseWindow();
+    return status;
+  }
+  fputs(exception_report(mrb, mrb_obj_value(mrb->exc)).c_str(), stderr);
+  return 1;
 }

@@ -1,9 +1,21 @@
-// Start-up shared by brell and zandor: one interpreter with the start-up constants and the whole
-// binding layer registered, in the same order for both programs.
+// Start-up and end shared by brell and zandor: one interpreter with the start-up constants, the
+// whole binding layer and the interpreter libraries registered, in the same order for both
+// programs, and one way to end.
 #pragma once
 
 #include <mruby.h>
 
 // Opens the interpreter, defines ZANDOR_VERSION, WORKING_DIRECTORY and ARGV (from argv[first_arg]
-// on) and registers the binding layer. Answers NULL when the interpreter cannot be created.
+// on) and registers the binding layer, then the interpreter libraries. Answers NULL when the
+// interpreter cannot be created. A registration text that raises ends the process with its
+// report on standard error and status 1.
 mrb_state *open_interpreter(int argc, char **argv, int first_arg);
+
+// Ends a script run and answers the process exit status:
+// - no pending exception: closes the interpreter, 0;
+// - a pending SystemExit (exit): closes the interpreter, then the audio device and the window if
+//   they are open, prints nothing and answers the exit's status;
+// - any other exception: prints its report (host/report.h) on standard error and answers 1 (the
+//   interpreter is left open: nothing of the script runs after an error).
+// The interpreter must not be used afterwards.
+int finish_script(mrb_state *mrb);

@@ -9,6 +9,8 @@
 #include "host/file_watch.h"
 #include "host/frame_tasks.h"
 #include "host/report.h"
+#include "host/startup.h"
+#include "stdlib/stdlib.h"
 
 #include "engine.h"
 #include "engine_host.h"
@@ -19,18 +21,30 @@
 
 namespace {
 
+// The files of the run: the program's own, and every file it has run so far (required ones too)
+struct RunFiles {
+  FileWatch watch;
+  mrb_state *mrb = nullptr;       // the run's interpreter, while it is open
+};
+
 bool
 files_changed(void *data)
 {
-  return static_cast<FileWatch *>(data)->changed();
+  RunFiles *files = static_cast<RunFiles *>(data);
+  if (files->mrb) {
+    for (const std::string &path : loaded_script_files(files->mrb)) files->watch.add(path);
+  }
+  return files->watch.changed();
 }
 
 // After a run: the interpreter closed (its objects freed), then what the run loaded released.
 // The window stays as it is, for the error screen or the next run.
 void
-end_run(mrb_state *mrb)
+end_run(RunFiles &files)
 {
-  mrb_close(mrb);
+  files_changed(&files);          // takes in the files the run ran last
+  mrb_close(files.mrb);
+  files.mrb = nullptr;
   ReleaseLoadedResources();
 }
 
@@ -49,7 +63,7 @@ wait_for_change(void)
 int
 watch_program(const Program &program)
 {
-  FileWatch files;
+  RunFiles files;
   set_change_check(files_changed, &files);
   SetWindowKeptOpen(true);
 
@@ -57,24 +71,33 @@ watch_program(const Program &program)
   for (;;) {
     if (IsWindowReady()) CloseWindow();       // kept: the next init_window takes it again
     begin_run();
-    files.start();
-    for (const std::string &file : program_files(program)) files.add(file);
+    files.watch.start();
+    for (const std::string &file : program_files(program)) files.watch.add(file);
 
-    mrb_state *mrb = open_program(program);
-    if (mrb == nullptr) { status = 1; break; }
-    bool ok = run_program(program, mrb);
+    files.mrb = open_program(program);
+    if (files.mrb == nullptr) { status = 1; break; }
+    bool ok = run_program(program, files.mrb);
+    mrb_state *mrb = files.mrb;
 
+    int exit_status;
+    if (mrb->exc && system_exit_status(mrb, mrb_obj_value(mrb->exc), &exit_status)) {
+      // exit ends the program, as it does without --watch
+      SetWindowKeptOpen(false);
+      status = finish_script(mrb);
+      files.mrb = nullptr;
+      break;
+    }
     if (!ok) {
       std::string report = mrb->exc ? exception_report(mrb, mrb_obj_value(mrb->exc))
                                     : "A script file could not be read (see standard error).\n";
       if (mrb->exc) fputs(report.c_str(), stderr);
-      end_run(mrb);
+      end_run(files);
       if (reload_requested()) continue;        // saved meanwhile: the report is of an old version
       if (show_error_screen(report) == ErrorScreenEnd::QUIT) { status = 1; break; }
       continue;
     }
 
-    end_run(mrb);
+    end_run(files);
     if (reload_requested()) continue;
     if (frames_drawn()) break;                    // the game was closed
     wait_for_change();

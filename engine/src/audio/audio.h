@@ -7,12 +7,12 @@
 // record can never reach freed memory, and a new buffer can never be mistaken for an old one.
 #pragma once
 
+#include "base/handles.h"
 #include "engine.h"
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <vector>
 
 struct Decoder;
@@ -68,10 +68,9 @@ struct AudioState {
     float masterVolume = 1.0f;
 
     std::vector<AudioBuffer *> mixOrder;                                // pool first, then by creation
-    std::unordered_map<uint64_t, std::unique_ptr<AudioBuffer>> live;   // sounds and streams by id
+    HandleTable<std::unique_ptr<AudioBuffer>> live;                     // sounds and streams by id
     std::vector<std::unique_ptr<AudioBuffer>> pool;                     // the shared channels, while open
     unsigned poolCounter = 0;
-    uint64_t nextId = 1;
 };
 
 extern AudioState AUDIO;

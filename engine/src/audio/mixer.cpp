@@ -19,36 +19,37 @@ AudioBuffer::~AudioBuffer() = default;
 
 AudioBuffer *AudioBufferFind(const rAudioBuffer *handle)
 {
-    if (handle == nullptr) return nullptr;
-    auto found = AUDIO.live.find((uint64_t)(uintptr_t)handle);
-    return (found == AUDIO.live.end()) ? nullptr : found->second.get();
+    std::unique_ptr<AudioBuffer> *found = AUDIO.live.Find((uint64_t)(uintptr_t)handle);
+    return found ? found->get() : nullptr;
 }
 
 rAudioBuffer *AudioBufferRegister(std::unique_ptr<AudioBuffer> buffer)
 {
-    uint64_t id = AUDIO.nextId++;
-    buffer->id = id;
-    AUDIO.mixOrder.push_back(buffer.get());
-    AUDIO.live.emplace(id, std::move(buffer));
-    return (rAudioBuffer *)(uintptr_t)id;
+    AudioBuffer *added = buffer.get();
+    AUDIO.mixOrder.push_back(added);
+    added->id = AUDIO.live.Add(std::move(buffer));
+    return (rAudioBuffer *)(uintptr_t)added->id;
 }
 
 std::unique_ptr<AudioBuffer> AudioBufferUnregister(AudioBuffer *buffer)
 {
-    auto found = AUDIO.live.find(buffer->id);
-    if (found == AUDIO.live.end()) return nullptr;
-    std::unique_ptr<AudioBuffer> owned = std::move(found->second);
-    AUDIO.live.erase(found);
+    std::unique_ptr<AudioBuffer> owned;
+    if (!AUDIO.live.Take(buffer->id, owned)) return nullptr;
     AUDIO.mixOrder.erase(std::remove(AUDIO.mixOrder.begin(), AUDIO.mixOrder.end(), buffer), AUDIO.mixOrder.end());
     return owned;
 }
 
 void AudioBufferReleaseAll(void)
 {
-    std::unordered_map<uint64_t, std::unique_ptr<AudioBuffer>> released;
+    std::vector<std::unique_ptr<AudioBuffer>> released;
     {
         std::lock_guard<std::mutex> hold(AUDIO.lock);
-        released.swap(AUDIO.live);
+        std::vector<uint64_t> ids;
+        AUDIO.live.ForEach([&ids](uint64_t id, const std::unique_ptr<AudioBuffer> &) { ids.push_back(id); });
+        for (uint64_t id : ids) {
+            std::unique_ptr<AudioBuffer> buffer;
+            if (AUDIO.live.Take(id, buffer)) released.push_back(std::move(buffer));
+        }
         std::erase_if(AUDIO.mixOrder, [](const AudioBuffer *buffer) { return buffer->id != 0; });
     }
 }   // the buffers, and the music streams' decoders, are freed here, outside the lock

@@ -2,6 +2,7 @@
 
 #include "engine.h"
 #include "core/files.h"
+#include "core/archive.h"
 
 #include <algorithm>
 #include <cctype>
@@ -67,6 +68,10 @@ bool LoadFileData(const char *fileName, std::vector<unsigned char> &data)
         TraceLog(LOG_WARNING, "FILEIO: File name provided is not valid");
         return false;
     }
+    if (ReadArchiveFile(fileName, data) && !data.empty()) {
+        TraceLog(LOG_INFO, "FILEIO: [%s] File loaded successfully", fileName);
+        return true;
+    }
     FILE *file = fopen(fileName, "rb");
     if (file == nullptr) {
         TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file", fileName);
@@ -98,6 +103,12 @@ bool LoadFileText(const char *fileName, std::string &text)
     if (fileName == nullptr) {
         TraceLog(LOG_WARNING, "FILEIO: File name provided is not valid");
         return false;
+    }
+    std::vector<unsigned char> packed;
+    if (ReadArchiveFile(fileName, packed) && !packed.empty()) {
+        text.assign(packed.begin(), packed.end());
+        TraceLog(LOG_INFO, "FILEIO: [%s] Text file loaded successfully", fileName);
+        return true;
     }
     FILE *file = fopen(fileName, "rt");
     if (file == nullptr) {

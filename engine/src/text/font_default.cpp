@@ -64,14 +64,14 @@ void LoadFontDefault(void)
                     pixels[(((size_t)rec.y + row)*ATLAS_SIDE + (size_t)rec.x + column)*2 + 1] = 255;
     }
     Image atlas = { pixels, ATLAS_SIDE, ATLAS_SIDE, 1, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA };
-    defaultFont.texture = LoadTextureFromImage(atlas);
+    defaultFont.texture = LoadEngineTexture(atlas);
     UnloadImage(atlas);
     if (defaultFont.texture.id != 0) TraceLog(LOG_INFO, "FONT: Default font loaded successfully");
 }
 
 void UnloadFontDefault(void)
 {
-    UnloadTexture(defaultFont.texture);
+    UnloadEngineTexture(defaultFont.texture);
     defaultFont.texture = Texture2D{};
 }
 

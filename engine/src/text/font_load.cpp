@@ -7,6 +7,7 @@
 #include "render/render.h"
 #include "text/font.h"
 #include "textures/image.h"
+#include "textures/texture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -55,7 +56,7 @@ Font LoadFontTTF(const char *fileName)
         TraceLog(LOG_WARNING, "FONT: Failed to process TTF font data");
         return Font{};
     }
-    Texture2D texture = LoadTextureFromImage(atlas.image);
+    Texture2D texture = LoadEngineTexture(atlas.image);
     UnloadImage(atlas.image);
     if (texture.id == 0) return Font{};
     return KeepFont(atlas.baseSize, atlas.padding, texture, atlas.recs, atlas.chars);
@@ -96,7 +97,7 @@ Font LoadFontBMF(const char *fileName)
         page.format = PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA;
     }
     Texture2D texture = {};
-    if (page.data != nullptr) texture = LoadTextureFromImage(page);
+    if (page.data != nullptr) texture = LoadEngineTexture(page);
     UnloadImage(page);
     if (texture.id == 0) {
         TraceLog(LOG_WARNING, "FONT: [%s] Failed to load texture, reverted to default font", fileName);
@@ -127,7 +128,7 @@ Font LoadFontImage(const char *fileName)
             if (memcmp(&pixels[i], &key, sizeof key) == 0) pixels[i] = Color{ 0, 0, 0, 0 };
         RegisterImagePixels(pixels, count*sizeof(Color));
         Image atlas = { pixels, image.width, image.height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8 };
-        texture = LoadTextureFromImage(atlas);
+        texture = LoadEngineTexture(atlas);
         ForgetImagePixels(pixels);
     }
     UnloadImageColors(pixels);
@@ -259,6 +260,7 @@ Font LoadFont(const char *fileName)
 void ReleaseLoadedFonts(void)
 {
     for (Font &font : keptFonts) {
+        UnloadEngineTexture(font.texture);
         ForgetFontTables(font.chars);
         delete[] font.recs;
         delete[] font.chars;

@@ -2,12 +2,11 @@
 // of glyph sets the engine made.
 
 #include "engine.h"
+#include "base/handles.h"
 #include "text/font.h"
 #include "numeric/saturate.h"
 
 #include <cstdio>
-#include <mutex>
-#include <unordered_map>
 
 namespace {
 
@@ -15,46 +14,37 @@ struct Tables {
     const Rectangle *recs;
     int count;
 };
-std::mutex tablesLock;
-std::unordered_map<const CharInfo *, Tables> fontTables;
+// Keyed by the glyph records' address, which a font record carries. Glyph tables are freed only
+// once the script that held their records has ended (ReleaseLoadedFonts), so an address never
+// comes back for other tables while a record could still name it. Script thread only.
+HandleTable<Tables, const CharInfo *> fontTables;
 
 } // namespace
 
 void RegisterFontTables(const Font &font)
 {
     if (font.chars == nullptr || font.recs == nullptr || font.charsCount <= 0) return;
-    std::lock_guard<std::mutex> guard(tablesLock);
-    fontTables[font.chars] = Tables{ font.recs, font.charsCount };
+    fontTables.Adopt(font.chars, Tables{ font.recs, font.charsCount });
 }
 
 void ForgetFontTables(const CharInfo *chars)
 {
-    std::lock_guard<std::mutex> guard(tablesLock);
-    fontTables.erase(chars);
+    fontTables.Remove(chars);
 }
 
 bool ResolveFont(const Font &font, GlyphSet &set)
 {
     const Font builtIn = GetFontDefault();
-    Tables tables = {};
-    bool found = false;
-    if (font.chars != nullptr) {
-        std::lock_guard<std::mutex> guard(tablesLock);
-        auto entry = fontTables.find(font.chars);
-        if (entry != fontTables.end()) {
-            tables = entry->second;
-            found = true;
-        }
-    }
-    if (!found) {
+    const Tables *tables = fontTables.Find(font.chars);
+    if (tables == nullptr) {
         // A record without tables of its own (Font.new) draws with the built-in font.
         if (builtIn.texture.id == 0) return false;
         set = { builtIn.recs, builtIn.chars, builtIn.charsCount, builtIn.texture, builtIn.baseSize, builtIn.charsPadding };
         return true;
     }
-    set.recs = tables.recs;
+    set.recs = tables->recs;
     set.chars = font.chars;
-    set.count = font.charsCount < 0 ? 0 : font.charsCount > tables.count ? tables.count : font.charsCount;
+    set.count = font.charsCount < 0 ? 0 : font.charsCount > tables->count ? tables->count : font.charsCount;
     // Copies of the built-in font (a failed load_font) follow its current texture.
     set.texture = font.chars == builtIn.chars && builtIn.chars != nullptr ? builtIn.texture : font.texture;
     set.baseSize = font.baseSize;

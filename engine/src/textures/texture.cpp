@@ -1,11 +1,14 @@
 // Textures: loading from files and images, unloading, drawing; Fade and GetScreenData.
 //
-// The engine keeps the set of texture ids it loaded and has not unloaded. Drawing or unloading
-// an id outside that set does nothing, so a script's record of an unloaded texture (or a record
-// made up with Texture2D.new) can never draw or delete another texture. With render/texture_gl
-// never handing out an id twice, an unloaded id stays dead for good.
+// The engine keeps a table of the texture ids it loaded and has not unloaded. Drawing or
+// unloading an id outside it does nothing, so a script's record of an unloaded texture (or a
+// record made up with Texture2D.new) can never draw or delete another texture. With
+// render/texture_gl never handing out an id twice, an unloaded id stays dead for good.
+// Textures the engine keeps for itself (font atlases) are drawn like any other but only their
+// owner unloads them: UnloadTexture of a record carrying such an id does nothing.
 
 #include "engine.h"
+#include "base/handles.h"
 #include "core/hooks.h"
 #include "render/render.h"
 #include "textures/image.h"
@@ -13,23 +16,27 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <unordered_set>
 
-static std::unordered_set<unsigned int> liveTextures;
+enum class TextureOwner {
+    Caller,         // whoever loaded it unloads it with UnloadTexture
+    Engine          // loaded by LoadEngineTexture, unloaded only by UnloadEngineTexture
+};
+
+static HandleTable<TextureOwner, unsigned int> liveTextures;
 
 bool IsTextureLive(unsigned int id)
 {
-    return id != 0 && liveTextures.count(id) != 0;
+    return liveTextures.Find(id) != nullptr;
 }
 
-Texture2D LoadTextureFromImage(Image image)
+static Texture2D LoadOwnedTexture(Image image, TextureOwner owner)
 {
     Texture2D texture = {};
     const size_t needed = GetImageDataSize(image.width, image.height, image.format, image.mipmaps);
     if (image.data != nullptr && image.width > 0 && image.height > 0 && needed > 0 && image.mipmaps > 0) {
         if (ImagePixelsCover(image, needed)) {
             texture.id = RenderLoadTexture(image.data, image.width, image.height, image.format, image.mipmaps);
-            if (texture.id != 0) liveTextures.insert(texture.id);
+            if (texture.id != 0) liveTextures.Adopt(texture.id, owner);
         }
     } else {
         TraceLog(LOG_WARNING, "IMAGE: Data is not valid to load texture");
@@ -39,6 +46,16 @@ Texture2D LoadTextureFromImage(Image image)
     texture.mipmaps = image.mipmaps;
     texture.format = image.format;
     return texture;
+}
+
+Texture2D LoadTextureFromImage(Image image)
+{
+    return LoadOwnedTexture(image, TextureOwner::Caller);
+}
+
+Texture2D LoadEngineTexture(Image image)
+{
+    return LoadOwnedTexture(image, TextureOwner::Engine);
 }
 
 Texture2D LoadTexture(const char *fileName)
@@ -52,20 +69,30 @@ Texture2D LoadTexture(const char *fileName)
     return texture;
 }
 
+static void ReleaseTexture(unsigned int id)
+{
+    liveTextures.Remove(id);
+    if (!RenderIsTexture(id)) return;               // its window (and GL context) is gone
+    RenderFlush();                                  // draws already queued still see the texture
+    RenderUnloadTexture(id);
+}
+
 void UnloadTexture(Texture2D texture)
 {
-    if (!IsTextureLive(texture.id)) return;
-    liveTextures.erase(texture.id);
-    if (!RenderIsTexture(texture.id)) return;       // its window (and GL context) is gone
-    RenderFlush();                                  // draws already queued still see the texture
-    RenderUnloadTexture(texture.id);
+    const TextureOwner *owner = liveTextures.Find(texture.id);
+    if (owner != nullptr && *owner == TextureOwner::Caller) ReleaseTexture(texture.id);
+}
+
+void UnloadEngineTexture(Texture2D texture)
+{
+    if (IsTextureLive(texture.id)) ReleaseTexture(texture.id);
 }
 
 // Every loaded id is forgotten once the GL context that owned them is gone, so records of
 // those textures draw and delete nothing in a later window.
 static void ForgetAllTextures(WindowChange change)
 {
-    if (change == WindowChange::Closed) liveTextures.clear();
+    if (change == WindowChange::Closed) liveTextures.Clear();
 }
 
 [[maybe_unused]] static const bool windowHookAdded = CoreAddWindowHook(ForgetAllTextures);
@@ -73,10 +100,10 @@ static void ForgetAllTextures(WindowChange change)
 void UnloadAllTextures(void)
 {
     if (RenderIsReady()) RenderFlush();             // nothing queued may still draw with them
-    for (unsigned int id : liveTextures) {
+    liveTextures.ForEach([](unsigned int id, TextureOwner) {
         if (RenderIsTexture(id)) RenderUnloadTexture(id);
-    }
-    liveTextures.clear();
+    });
+    liveTextures.Clear();
 }
 
 void DrawTexture(Texture2D texture, int posX, int posY, Color tint)

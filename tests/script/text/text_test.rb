@@ -129,6 +129,18 @@ assert('chars_count beyond a font\'s glyphs never reads past its tables') do
   assert_nil ink(frame { draw_text_ex(font, 'Hello', Vector2.new(10, 10), 32, 1, WHITE) })
 end
 
+assert('unload_texture of a made-up record never deletes a font\'s atlas') do
+  font = load_font(DEJAVU)
+  loaded = ink(frame { draw_text_ex(font, 'Hg', Vector2.new(10, 10), 32, 0, WHITE) })
+  built_in = ink(frame { draw_text('Hg', 10, 10, 20, WHITE) })
+  newest = load_texture('fixtures/fonts/tiny_page.png')   # no atlas has a larger id
+  assert_true newest.id > 0
+  (1..newest.id - 1).each { |id| unload_texture(Texture2D.new(id, 1, 1, 1, 7)) }
+  assert_equal loaded, ink(frame { draw_text_ex(font, 'Hg', Vector2.new(10, 10), 32, 0, WHITE) })
+  assert_equal built_in, ink(frame { draw_text('Hg', 10, 10, 20, WHITE) })
+  unload_texture(newest)
+end
+
 assert('a BMFont draws its glyph boxes from the page image') do
   font = load_font('fixtures/fonts/tiny.fnt')
   assert_equal [8, 2, 0], [font.base_size, font.chars_count, font.chars_padding]

@@ -2,6 +2,7 @@
 // The module's own repeat follows the stream's looping flag, so a looping song repeats seamlessly.
 
 #include "audio/decoders/decoder.h"
+#include "core/archive.h"
 #include "engine.h"
 
 #include <libopenmpt/libopenmpt.h>
@@ -15,6 +16,7 @@ static constexpr long MAX_MODULE_BYTES = 64L * 1024 * 1024;
 
 static bool ReadWholeFile(const char *fileName, std::vector<unsigned char> &bytes)
 {
+    if (ReadArchiveFile(fileName, bytes)) return !bytes.empty() && bytes.size() <= (size_t)MAX_MODULE_BYTES;
     FILE *file = fopen(fileName, "rb");
     if (file == nullptr) return false;
     bool ok = fseek(file, 0, SEEK_END) == 0;

@@ -1,7 +1,9 @@
-// WAV, Ogg Vorbis and MP3 through libsndfile: whole sounds from memory, music streamed from disk.
+// WAV, Ogg Vorbis and MP3 through libsndfile: whole sounds from memory, music streamed from disk
+// (or from memory, for a file of the mounted archive).
 // The container must match the kind the caller asks for: a ".wav" holding Vorbis is refused.
 
 #include "audio/decoders/decoder.h"
+#include "core/archive.h"
 #include "engine.h"
 
 #include <sndfile.h>
@@ -75,12 +77,13 @@ static sf_count_t MemoryRead(void *ptr, sf_count_t count, void *user)
 
 static sf_count_t MemoryWrite(const void *, sf_count_t, void *) { return 0; }
 
+static SF_VIRTUAL_IO memory_io = { MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell };
+
 bool SndfileDecodeMemory(const unsigned char *data, size_t size, int contextType, PcmData &pcm)
 {
-    SF_VIRTUAL_IO io = { MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell };
     MemoryFile file = { data, (sf_count_t)size, 0 };
     SF_INFO info = {};
-    SNDFILE *sf = sf_open_virtual(&io, SFM_READ, &info, &file);
+    SNDFILE *sf = sf_open_virtual(&memory_io, SFM_READ, &info, &file);
     if (sf == nullptr) return false;
 
     bool ok = IsExpectedFormat(info, contextType) && IsUsable(info);
@@ -103,6 +106,8 @@ bool SndfileDecodeMemory(const unsigned char *data, size_t size, int contextType
 
 struct SndfileDecoder final : Decoder {
     SNDFILE *file = nullptr;
+    std::vector<unsigned char> packed;     // the whole file, when it comes from the archive
+    MemoryFile memory = {};
 
     unsigned Read(float *frames, unsigned count) override
     {
@@ -115,18 +120,22 @@ struct SndfileDecoder final : Decoder {
     ~SndfileDecoder() override { if (file != nullptr) sf_close(file); }
 };
 
+// A file of the mounted archive is streamed from memory; any other from the disk.
 Decoder *SndfileOpenStream(const char *fileName, int contextType)
 {
+    SndfileDecoder *decoder = new SndfileDecoder();
     SF_INFO info = {};
-    SNDFILE *file = sf_open(fileName, SFM_READ, &info);
-    if (file == nullptr) return nullptr;
-    if (!IsExpectedFormat(info, contextType) || !IsUsable(info)) {
-        sf_close(file);
+    if (ReadArchiveFile(fileName, decoder->packed)) {
+        decoder->memory = { decoder->packed.data(), (sf_count_t)decoder->packed.size(), 0 };
+        decoder->file = sf_open_virtual(&memory_io, SFM_READ, &info, &decoder->memory);
+    } else {
+        decoder->file = sf_open(fileName, SFM_READ, &info);
+    }
+    if (decoder->file == nullptr || !IsExpectedFormat(info, contextType) || !IsUsable(info)) {
+        delete decoder;
         return nullptr;
     }
 
-    SndfileDecoder *decoder = new SndfileDecoder();
-    decoder->file = file;
     decoder->channels = info.channels;
     decoder->sampleRate = info.samplerate;
     decoder->sampleSize = StreamSampleSize(info, contextType);

@@ -1,0 +1,7 @@
+// The scene framework built into zandor: `require "zandor/framework"` runs it from the image
+// compiled into the executable, so a game needs no framework files beside it.
+#pragma once
+
+#include <mruby.h>
+
+void provide_framework_feature(mrb_state *mrb);

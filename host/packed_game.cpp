@@ -1,0 +1,137 @@
+#include "host/packed_game.h"
+
+#include "host/bytecode_check.h"
+#include "host/framework_feature.h"
+#include "host/pack_slot.h"
+#include "host/startup.h"
+#include "core/archive.h"
+#include "stdlib/stdlib.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <physfs.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <mruby.h>
+#include <mruby/irep.h>
+
+static const char MAIN_SCRIPT[] = "main.mrb";
+
+// The archive and the scripts' images live as long as the process: PhysFS and `require` keep
+// references to them.
+static std::vector<unsigned char> archive;
+static std::vector<std::vector<unsigned char>> script_images;
+
+static int damaged(const char *why)
+{
+    fprintf(stderr, "zandor: this packed game is damaged: %s; pack it again\n", why);
+    return 1;
+}
+
+// Reads the archive the slot describes from the executable file and checks it whole.
+static int read_archive(const PackSlot &slot)
+{
+    FILE *file = fopen("/proc/self/exe", "rb");
+    if (file == nullptr) return damaged("its executable cannot be read");
+    bool ok = fseek(file, 0, SEEK_END) == 0;
+    long length = ok ? ftell(file) : -1;
+    if (length < 0 || slot.offset > (uint64_t)length || slot.size > (uint64_t)length - slot.offset) {
+        fclose(file);
+        return damaged("the file is truncated (its game data is missing or cut short)");
+    }
+    archive.resize(slot.size);
+    ok = fseek(file, (long)slot.offset, SEEK_SET) == 0 && fread(archive.data(), 1, archive.size(), file) == archive.size();
+    fclose(file);
+    if (!ok) return damaged("its game data cannot be read");
+    if ((uint32_t)crc32(0L, archive.data(), (uInt)archive.size()) != slot.crc) {
+        return damaged("its game data does not match its checksum");
+    }
+    return 0;
+}
+
+// Every compiled script but main, read out of the archive: `require` finds each by its path in
+// the folder without the extension, as written from the game's directory ("lib/enemy" or
+// "./lib/enemy"). Each feature names its image in script_images.
+static std::vector<std::pair<std::string, size_t>> script_features;
+
+static void collect_scripts(const std::string &directory)
+{
+    char **names = PHYSFS_enumerateFiles(directory.c_str());
+    for (char **name = names; name && *name; name++) {
+        std::string path = directory.empty() ? std::string(*name) : directory + "/" + *name;
+        PHYSFS_Stat stat;
+        if (!PHYSFS_stat(path.c_str(), &stat)) continue;
+        if (stat.filetype == PHYSFS_FILETYPE_DIRECTORY) {
+            collect_scripts(path);
+        } else if (path.size() > 4 && path.compare(path.size() - 4, 4, ".mrb") == 0 && path != MAIN_SCRIPT) {
+            std::vector<unsigned char> image;
+            if (!ReadArchiveFile(path.c_str(), image)) continue;
+            script_images.push_back(std::move(image));
+            std::string feature = path.substr(0, path.size() - 4);
+            script_features.emplace_back(feature, script_images.size() - 1);
+            script_features.emplace_back("./" + feature, script_images.size() - 1);
+        }
+    }
+    PHYSFS_freeList(names);
+}
+
+static std::string directory_of_executable(void)
+{
+    std::vector<char> path(4096);
+    ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (length <= 0) return ".";
+    std::string full(path.data(), (size_t)length);
+    size_t slash = full.rfind('/');
+    return slash == std::string::npos ? "." : full.substr(0, slash ? slash : 1);
+}
+
+// Everything the game needs from the archive is read before the interpreter runs: from here on
+// only plain locals live, so nothing is skipped when the interpreter unwinds.
+static int prepare(const char *argv0)
+{
+    PackSlot slot = read_pack_slot();
+    if (int status = read_archive(slot)) return status;
+    if (!PHYSFS_init(argv0) ||
+        !PHYSFS_mountMemory(archive.data(), archive.size(), nullptr, "game.zip", nullptr, 0)) {
+        return damaged(PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+    }
+    script_images.emplace_back();
+    if (!ReadArchiveFile(MAIN_SCRIPT, script_images.back())) return damaged("it has no main script");
+    collect_scripts("");
+    // The interpreter trusts bytecode; a script that is not sound is refused before it runs.
+    for (const std::vector<unsigned char> &image : script_images) {
+        std::string why;
+        if (!check_bytecode(image.data(), image.size(), why)) return damaged(("a script is not sound: " + why).c_str());
+    }
+    if (chdir(directory_of_executable().c_str()) != 0) {
+        fprintf(stderr, "zandor: cannot change to the game's directory\n");
+        return 1;
+    }
+    return 0;
+}
+
+int run_packed_game(int argc, char **argv)
+{
+    if (read_pack_slot().size == 0) return -1;
+    if (int status = prepare(argv[0])) return status;
+
+    mrb_state *mrb = open_interpreter(argc, argv, 1);
+    if (mrb == nullptr) {
+        fputs("zandor: cannot create the interpreter\n", stderr);
+        return 1;
+    }
+    provide_framework_feature(mrb);
+    for (size_t i = 0; i < script_features.size(); i++) {
+        const std::vector<unsigned char> &image = script_images[script_features[i].second];
+        provide_builtin_feature(mrb, script_features[i].first.c_str(), image.data(), image.size());
+    }
+    const std::vector<unsigned char> &main_image = script_images.front();
+    mrb_load_irep_buf(mrb, main_image.data(), main_image.size());
+    return finish_script(mrb);
+}

@@ -1,0 +1,544 @@
+// require, require_relative, load, __dir__, $LOAD_PATH ($:) and $LOADED_FEATURES ($"), and the
+// one function that runs a script file, source or bytecode.
+//
+// The interpreter's bookkeeping lives in hidden instance variables of Kernel (names without
+// "@", so scripts cannot see them): every file run, the name each file was compiled under,
+// the stack of files being loaded and the compiled-in features.
+
+#include "stdlib/stdlib.h"
+#include "host/bytecode_check.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <mruby/array.h>
+#include <mruby/class.h>
+#include <mruby/compile.h>
+#include <mruby/debug.h>
+#include <mruby/error.h>
+#include <mruby/hash.h>
+#include <mruby/irep.h>
+#include <mruby/proc.h>
+#include <mruby/string.h>
+#include <mruby/variable.h>
+
+//----------------------------------------------------------------------------------
+// Hidden state
+//----------------------------------------------------------------------------------
+
+static mrb_value
+hidden_state(mrb_state *mrb, const char *name, bool hash)
+{
+  mrb_value kernel = mrb_obj_value(mrb->kernel_module);
+  mrb_sym key = mrb_intern_cstr(mrb, name);
+  mrb_value value = mrb_iv_get(mrb, kernel, key);
+  if (mrb_nil_p(value)) {
+    value = hash ? mrb_hash_new(mrb) : mrb_ary_new(mrb);
+    mrb_iv_set(mrb, kernel, key, value);
+  }
+  return value;
+}
+
+static mrb_value run_files(mrb_state *mrb)    { return hidden_state(mrb, "run_files", false); }
+static mrb_value loading_files(mrb_state *mrb) { return hidden_state(mrb, "loading_files", false); }
+static mrb_value compiled_names(mrb_state *mrb) { return hidden_state(mrb, "compiled_names", true); }
+static mrb_value builtin_features(mrb_state *mrb) { return hidden_state(mrb, "builtin_features", true); }
+
+// A global Array (creating it when a script replaced it with something else) shared by two names.
+static mrb_value
+global_array(mrb_state *mrb, const char *name, const char *alias)
+{
+  mrb_value value = mrb_gv_get(mrb, mrb_intern_cstr(mrb, name));
+  if (mrb_array_p(value)) return value;
+  value = mrb_gv_get(mrb, mrb_intern_cstr(mrb, alias));
+  if (!mrb_array_p(value)) value = mrb_ary_new(mrb);
+  mrb_gv_set(mrb, mrb_intern_cstr(mrb, name), value);
+  mrb_gv_set(mrb, mrb_intern_cstr(mrb, alias), value);
+  return value;
+}
+
+static mrb_value load_path(mrb_state *mrb) { return global_array(mrb, "$LOAD_PATH", "$:"); }
+static mrb_value loaded_features(mrb_state *mrb) { return global_array(mrb, "$LOADED_FEATURES", "$\""); }
+
+static mrb_int
+index_of(mrb_value array, const char *text)
+{
+  for (mrb_int i = 0; i < RARRAY_LEN(array); i++) {
+    mrb_value entry = mrb_ary_entry(array, i);
+    if (mrb_string_p(entry) && (size_t)RSTRING_LEN(entry) == strlen(text) &&
+        memcmp(RSTRING_PTR(entry), text, RSTRING_LEN(entry)) == 0) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+static void
+remove_entry(mrb_state *mrb, mrb_value array, const char *text)
+{
+  mrb_int i = index_of(array, text);
+  if (i < 0) return;
+  mrb_value rest = mrb_ary_new(mrb);
+  for (mrb_int j = 0; j < RARRAY_LEN(array); j++) {
+    if (j != i) mrb_ary_push(mrb, rest, mrb_ary_entry(array, j));
+  }
+  mrb_ary_replace(mrb, array, rest);
+}
+
+//----------------------------------------------------------------------------------
+// Paths
+//----------------------------------------------------------------------------------
+
+static bool
+ends_with(const char *text, const char *suffix)
+{
+  size_t n = strlen(text), m = strlen(suffix);
+  return n >= m && strcmp(text + n - m, suffix) == 0;
+}
+
+static bool
+is_regular_file(const char *path)
+{
+  struct stat info;
+  return stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// `folder`/`name``suffix` (just `name``suffix` when folder is empty or name absolute), resolved
+// to an absolute path in `found` when it is a regular file.
+static bool
+try_file(const char *folder, const char *name, const char *suffix, char *found)
+{
+  char candidate[PATH_MAX];
+  int length = (folder[0] == '\0' || name[0] == '/')
+    ? snprintf(candidate, sizeof candidate, "%s%s", name, suffix)
+    : snprintf(candidate, sizeof candidate, "%s/%s%s", folder, name, suffix);
+  if (length < 0 || (size_t)length >= sizeof candidate) return false;
+  return is_regular_file(candidate) && realpath(candidate, found) != nullptr;
+}
+
+// A feature in one folder: `name` as given when it names its extension, otherwise name.rb,
+// then name.mrb, then the bare name (bytecode is recognised by its header, not its name).
+static bool
+find_feature(const char *folder, const char *name, char *found)
+{
+  if (ends_with(name, ".rb") || ends_with(name, ".mrb")) return try_file(folder, name, "", found);
+  return try_file(folder, name, ".rb", found) || try_file(folder, name, ".mrb", found) ||
+         try_file(folder, name, "", found);
+}
+
+static bool
+is_explicitly_relative(const char *name)
+{
+  return strncmp(name, "./", 2) == 0 || strncmp(name, "../", 3) == 0;
+}
+
+// Copies `value` into `out` (PATH_MAX bytes) when it is a String short enough to be a path.
+static bool
+copy_path(mrb_value value, char *out)
+{
+  if (!mrb_string_p(value) || RSTRING_LEN(value) >= PATH_MAX) return false;
+  if (memchr(RSTRING_PTR(value), '\0', RSTRING_LEN(value)) != nullptr) return false;
+  memcpy(out, RSTRING_PTR(value), RSTRING_LEN(value));
+  out[RSTRING_LEN(value)] = '\0';
+  return true;
+}
+
+// The absolute path of the file whose code called the current method: the nearest Ruby frame's
+// file, as it was compiled; else (bytecode without debug information) the file being loaded.
+static bool
+calling_file(mrb_state *mrb, char *out)
+{
+  struct mrb_context *context = mrb->c;
+  for (mrb_callinfo *ci = context->ci - 1; context->cibase && ci >= context->cibase; ci--) {
+    const struct RProc *proc = ci->proc;
+    if (proc == nullptr || MRB_PROC_CFUNC_P(proc) || proc->body.irep == nullptr || ci->pc == nullptr) {
+      continue;
+    }
+    const mrb_irep *irep = proc->body.irep;
+    ptrdiff_t offset = ci->pc - irep->iseq;
+    const char *name = mrb_debug_get_filename(mrb, irep, (uint32_t)(offset > 0 ? offset - 1 : 0));
+    if (name != nullptr) {
+      mrb_value absolute = mrb_hash_get(mrb, compiled_names(mrb), mrb_str_new_cstr(mrb, name));
+      if (copy_path(absolute, out)) return true;
+    }
+    break;
+  }
+  mrb_value loading = loading_files(mrb);
+  return RARRAY_LEN(loading) > 0 && copy_path(mrb_ary_entry(loading, -1), out);
+}
+
+// The folder of the calling file, or the working directory when the code came from no file.
+static bool
+calling_folder(mrb_state *mrb, char *out)
+{
+  if (calling_file(mrb, out)) {
+    char *slash = strrchr(out, '/');
+    if (slash == out) slash[1] = '\0';
+    else if (slash != nullptr) *slash = '\0';
+    return true;
+  }
+  return false;
+}
+
+//----------------------------------------------------------------------------------
+// Errors
+//----------------------------------------------------------------------------------
+
+static struct RClass *
+load_error_class(mrb_state *mrb)
+{
+  return mrb_class_get(mrb, "LoadError");
+}
+
+static mrb_noreturn void
+raise_unreadable(mrb_state *mrb, const char *path, int error)
+{
+  mrb_raisef(mrb, load_error_class(mrb), "cannot load such file -- %s (%s)", path, strerror(error));
+}
+
+//----------------------------------------------------------------------------------
+// Running a file
+//----------------------------------------------------------------------------------
+
+// The whole file as a String (regular files only).
+static mrb_value
+read_script(mrb_state *mrb, const char *path)
+{
+  struct stat info;
+  if (stat(path, &info) != 0) raise_unreadable(mrb, path, errno);
+  if (!S_ISREG(info.st_mode)) raise_unreadable(mrb, path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+  if (info.st_size > (off_t)MRB_INT_MAX / 2) raise_unreadable(mrb, path, EFBIG);
+
+  mrb_value contents = mrb_str_new(mrb, nullptr, (size_t)info.st_size);
+  FILE *file = fopen(path, "rb");
+  if (file == nullptr) raise_unreadable(mrb, path, errno);
+  size_t count = fread(RSTRING_PTR(contents), 1, (size_t)info.st_size, file);
+  int error = ferror(file) ? errno : 0;
+  fclose(file);
+  if (error != 0) raise_unreadable(mrb, path, error);
+  return mrb_str_resize(mrb, contents, (mrb_int)count);
+}
+
+static bool
+is_bytecode(const char *data, size_t size)
+{
+  return size >= 4 && memcmp(data, "RITE", 4) == 0;
+}
+
+// Ruby source compiled under `name` (backtraces and __FILE__ show it); a syntax error raises
+// SyntaxError "name:line: message".
+static struct RProc *
+compile_source(mrb_state *mrb, const char *source, size_t size, const char *name)
+{
+  mrbc_context *context = mrbc_context_new(mrb);
+  context->capture_errors = TRUE;
+  mrbc_filename(mrb, context, name);
+  struct mrb_parser_state *parser = mrb_parse_nstring(mrb, source, size, context);
+  if (parser == nullptr) {
+    mrbc_context_free(mrb, context);
+    mrb_raisef(mrb, E_SCRIPT_ERROR, "%s: cannot parse", name);
+  }
+  if (parser->nerr > 0 || parser->tree == nullptr) {
+    char message[512];
+    const struct mrb_parser_message &first = parser->error_buffer[0];
+    snprintf(message, sizeof message, "%s:%d: %s", name, (int)first.lineno,
+             first.message ? first.message : "syntax error");
+    mrb_parser_free(parser);
+    mrbc_context_free(mrb, context);
+    mrb_raise(mrb, E_SYNTAX_ERROR, message);
+  }
+  struct RProc *proc = mrb_generate_code(mrb, parser);
+  mrb_parser_free(parser);
+  mrbc_context_free(mrb, context);
+  if (proc == nullptr) mrb_raisef(mrb, E_SCRIPT_ERROR, "%s: cannot compile", name);
+  return proc;
+}
+
+// The structural check of an image; its reason is copied out so that no C++ object outlives it.
+static bool
+bytecode_is_sound(const char *image, size_t size, char *why, size_t why_size)
+{
+  std::string reason;
+  bool sound = check_bytecode((const uint8_t *)image, size, reason);
+  if (!sound) snprintf(why, why_size, "%s", reason.c_str());
+  return sound;
+}
+
+// A bytecode image, read from disk or compiled in: checked, then loaded. Either failure raises
+// ScriptError "name: irep load error".
+static struct RProc *
+compile_bytecode(mrb_state *mrb, const char *image, size_t size, const char *name)
+{
+  char why[256];
+  if (!bytecode_is_sound(image, size, why, sizeof why)) {
+    mrb_raisef(mrb, E_SCRIPT_ERROR, "%s: irep load error (%s)", name, why);
+  }
+  mrbc_context *context = mrbc_context_new(mrb);
+  context->no_exec = TRUE;
+  mrb_value proc = mrb_load_irep_buf_cxt(mrb, image, size, context);
+  mrbc_context_free(mrb, context);
+  if (mrb->exc != nullptr || !mrb_proc_p(proc)) {
+    mrb->exc = nullptr;
+    mrb_raisef(mrb, E_SCRIPT_ERROR, "%s: irep load error", name);
+  }
+  return mrb_proc_ptr(proc);
+}
+
+// Runs a compiled file at the top level, with self the top object. From inside a running
+// method the interpreter leaves its call stack one frame deeper; put it back as it was.
+static void
+run_proc(mrb_state *mrb, struct RProc *proc)
+{
+  MRB_PROC_SET_TARGET_CLASS(proc, mrb->object_class);
+  ptrdiff_t depth = mrb->c->cibase ? mrb->c->ci - mrb->c->cibase : 0;
+  mrb_top_run(mrb, proc, mrb_top_self(mrb), 0);
+  if (mrb->c->cibase) mrb->c->ci = mrb->c->cibase + depth;
+}
+
+struct ScriptRun {
+  const char *path;     // the file to read, or nullptr for `image`
+  const char *name;     // compiled under this name
+  const char *image;    // a compiled-in bytecode image
+  size_t image_size;
+  bool pushed;          // the file is on the loading stack
+  bool started;         // its code has started to run
+};
+
+static mrb_value
+run_script_body(mrb_state *mrb, void *data)
+{
+  ScriptRun *run = (ScriptRun *)data;
+  if (run->image != nullptr) {
+    struct RProc *proc = compile_bytecode(mrb, run->image, run->image_size, run->name);
+    run->started = true;
+    run_proc(mrb, proc);
+    return mrb_nil_value();
+  }
+
+  char absolute[PATH_MAX];
+  if (realpath(run->path, absolute) == nullptr) raise_unreadable(mrb, run->path, errno);
+  mrb_value contents = read_script(mrb, absolute);
+
+  mrb_value path = mrb_str_new_cstr(mrb, absolute);
+  mrb_value files = run_files(mrb);
+  if (index_of(files, absolute) < 0) mrb_ary_push(mrb, files, path);
+  mrb_hash_set(mrb, compiled_names(mrb), mrb_str_new_cstr(mrb, run->name), path);
+  mrb_ary_push(mrb, loading_files(mrb), path);
+  run->pushed = true;
+
+  const char *bytes = RSTRING_PTR(contents);
+  size_t size = (size_t)RSTRING_LEN(contents);
+  struct RProc *proc = is_bytecode(bytes, size) ? compile_bytecode(mrb, bytes, size, run->name)
+                                                : compile_source(mrb, bytes, size, run->name);
+  run->started = true;
+  run_proc(mrb, proc);
+  return mrb_nil_value();
+}
+
+// Runs a file or image; answers false with the exception pending in mrb->exc.
+static bool
+run_script(mrb_state *mrb, ScriptRun &run)
+{
+  bool top_level = mrb->c->ci == mrb->c->cibase;
+  int arena = mrb_gc_arena_save(mrb);
+  mrb_bool failed = FALSE;
+  mrb_value result = mrb_protect_error(mrb, run_script_body, &run, &failed);
+  if (run.pushed) mrb_ary_pop(mrb, loading_files(mrb));
+  if (failed) mrb->exc = mrb_obj_ptr(result);
+  if (mrb->exc != nullptr && !run.started && top_level) {
+    // Raised before any script code ran, from no Ruby frame: the backtrace would name whatever
+    // code ran last. The message names the file.
+    mrb_iv_remove(mrb, mrb_obj_value(mrb->exc), mrb_intern_lit(mrb, "backtrace"));
+  }
+  mrb_gc_arena_restore(mrb, arena);
+  return mrb->exc == nullptr;
+}
+
+bool
+load_script_file(mrb_state *mrb, const char *path)
+{
+  ScriptRun run = {path, path, nullptr, 0, false, false};
+  return run_script(mrb, run);
+}
+
+// Within a method: runs the file or image, or raises what it raised.
+static void
+run_or_raise(mrb_state *mrb, ScriptRun &run, const char *feature)
+{
+  if (run_script(mrb, run)) return;
+  mrb_value exception = mrb_obj_value(mrb->exc);
+  mrb->exc = nullptr;
+  if (feature != nullptr) remove_entry(mrb, loaded_features(mrb), feature);
+  mrb_exc_raise(mrb, exception);
+}
+
+std::vector<std::string>
+loaded_script_files(mrb_state *mrb)
+{
+  std::vector<std::string> paths;
+  mrb_value files = mrb_iv_get(mrb, mrb_obj_value(mrb->kernel_module), mrb_intern_lit(mrb, "run_files"));
+  if (!mrb_array_p(files)) return paths;
+  for (mrb_int i = 0; i < RARRAY_LEN(files); i++) {
+    mrb_value path = mrb_ary_entry(files, i);
+    if (mrb_string_p(path)) paths.emplace_back(RSTRING_PTR(path), RSTRING_LEN(path));
+  }
+  return paths;
+}
+
+void
+provide_builtin_feature(mrb_state *mrb, const char *name, const uint8_t *image, size_t size)
+{
+  mrb_hash_set(mrb, builtin_features(mrb), mrb_str_new_cstr(mrb, name),
+               mrb_str_new_static(mrb, (const char *)image, size));
+}
+
+//----------------------------------------------------------------------------------
+// The Kernel methods
+//----------------------------------------------------------------------------------
+
+// The one String argument, copied (the interpreter's stack is reused while a file runs).
+static void
+path_argument(mrb_state *mrb, char *out)
+{
+  mrb_value name;
+  mrb_get_args(mrb, "S", &name);
+  if (memchr(RSTRING_PTR(name), '\0', RSTRING_LEN(name)) != nullptr) {
+    mrb_raise(mrb, E_ARGUMENT_ERROR, "path name contains null byte");
+  }
+  if (!copy_path(name, out)) mrb_raisef(mrb, load_error_class(mrb), "path name too long -- %v", name);
+}
+
+// Runs the file at absolute path `found` once: false when it was already required (or is being
+// required: a circular require ends there).
+static mrb_value
+require_found(mrb_state *mrb, const char *found)
+{
+  mrb_value features = loaded_features(mrb);
+  if (index_of(features, found) >= 0) return mrb_false_value();
+  mrb_ary_push(mrb, features, mrb_str_new_cstr(mrb, found));
+  ScriptRun run = {found, found, nullptr, 0, false, false};
+  run_or_raise(mrb, run, found);
+  return mrb_true_value();
+}
+
+static mrb_noreturn void
+raise_not_found(mrb_state *mrb, const char *feature, mrb_value searched)
+{
+  mrb_value message = mrb_format(mrb, "cannot load such file -- %s", feature);
+  if (RARRAY_LEN(searched) > 0) {
+    mrb_str_cat_lit(mrb, message, " (searched: ");
+    mrb_str_cat_str(mrb, message, mrb_ary_join(mrb, searched, mrb_str_new_lit(mrb, ", ")));
+    mrb_str_cat_lit(mrb, message, ")");
+  }
+  mrb_exc_raise(mrb, mrb_exc_new_str(mrb, load_error_class(mrb), message));
+}
+
+// require(name): a compiled-in feature, else name, name.rb or name.mrb searched in the calling
+// file's folder, then in each $LOAD_PATH folder. Absolute and ./ or ../ names are not searched.
+static mrb_value
+kernel_require(mrb_state *mrb, mrb_value self)
+{
+  char feature[PATH_MAX], found[PATH_MAX], folder[PATH_MAX];
+  path_argument(mrb, feature);
+
+  mrb_value image = mrb_hash_get(mrb, builtin_features(mrb), mrb_str_new_cstr(mrb, feature));
+  if (mrb_string_p(image)) {
+    mrb_value features = loaded_features(mrb);
+    if (index_of(features, feature) >= 0) return mrb_false_value();
+    mrb_ary_push(mrb, features, mrb_str_new_cstr(mrb, feature));
+    ScriptRun run = {nullptr, feature, RSTRING_PTR(image), (size_t)RSTRING_LEN(image), false, false};
+    run_or_raise(mrb, run, feature);
+    return mrb_true_value();
+  }
+
+  mrb_value searched = mrb_ary_new(mrb);
+  if (feature[0] == '/' || is_explicitly_relative(feature)) {
+    if (find_feature("", feature, found)) return require_found(mrb, found);
+    raise_not_found(mrb, feature, searched);
+  }
+  if (calling_folder(mrb, folder)) {
+    if (find_feature(folder, feature, found)) return require_found(mrb, found);
+    mrb_ary_push(mrb, searched, mrb_str_new_cstr(mrb, folder));
+  }
+  mrb_value folders = load_path(mrb);
+  for (mrb_int i = 0; i < RARRAY_LEN(folders); i++) {
+    if (!copy_path(mrb_ary_entry(folders, i), folder)) continue;
+    if (find_feature(folder, feature, found)) return require_found(mrb, found);
+    mrb_ary_push(mrb, searched, mrb_ary_entry(folders, i));
+  }
+  raise_not_found(mrb, feature, searched);
+}
+
+// require_relative(name): name, name.rb or name.mrb beside the calling file (the working
+// directory for code from no file), once.
+static mrb_value
+kernel_require_relative(mrb_state *mrb, mrb_value self)
+{
+  char feature[PATH_MAX], found[PATH_MAX], folder[PATH_MAX];
+  path_argument(mrb, feature);
+  if (!calling_folder(mrb, folder)) strcpy(folder, ".");
+  if (!find_feature(folder, feature, found)) {
+    mrb_value searched = mrb_ary_new(mrb);
+    mrb_ary_push(mrb, searched, mrb_str_new_cstr(mrb, folder));
+    raise_not_found(mrb, feature, searched);
+  }
+  return require_found(mrb, found);
+}
+
+// load(path, wrap = false): runs the file every time; a relative path not found from the working
+// directory is searched for in $LOAD_PATH. The name is used as given (no extension is added).
+static mrb_value
+kernel_load(mrb_state *mrb, mrb_value self)
+{
+  char path[PATH_MAX], found[PATH_MAX], folder[PATH_MAX];
+  mrb_value name;
+  mrb_bool wrap = FALSE;
+  mrb_get_args(mrb, "S|b", &name, &wrap);
+  if (!copy_path(name, path)) mrb_raisef(mrb, load_error_class(mrb), "cannot load such file -- %v", name);
+
+  bool ok = try_file("", path, "", found);
+  mrb_value searched = mrb_ary_new(mrb);
+  if (!ok && path[0] != '/' && !is_explicitly_relative(path)) {
+    mrb_value folders = load_path(mrb);
+    for (mrb_int i = 0; !ok && i < RARRAY_LEN(folders); i++) {
+      if (!copy_path(mrb_ary_entry(folders, i), folder)) continue;
+      ok = try_file(folder, path, "", found);
+      if (!ok) mrb_ary_push(mrb, searched, mrb_ary_entry(folders, i));
+    }
+  }
+  if (!ok) raise_not_found(mrb, path, searched);
+  ScriptRun run = {found, found, nullptr, 0, false, false};
+  run_or_raise(mrb, run, nullptr);
+  return mrb_true_value();
+}
+
+// __dir__: the absolute folder of the calling file, nil for code from no file.
+static mrb_value
+kernel_dir(mrb_state *mrb, mrb_value self)
+{
+  char folder[PATH_MAX];
+  return calling_folder(mrb, folder) ? mrb_str_new_cstr(mrb, folder) : mrb_nil_value();
+}
+
+void
+append_stdlib_require(mrb_state *mrb)
+{
+  if (!mrb_class_defined(mrb, "LoadError")) mrb_define_class(mrb, "LoadError", E_SCRIPT_ERROR);
+  load_path(mrb);
+  loaded_features(mrb);
+  run_files(mrb);
+  loading_files(mrb);
+  compiled_names(mrb);
+  builtin_features(mrb);
+
+  struct RClass *kernel = mrb->kernel_module;
+  mrb_define_module_function(mrb, kernel, "require", kernel_require, MRB_ARGS_REQ(1));
+  mrb_define_module_function(mrb, kernel, "require_relative", kernel_require_relative, MRB_ARGS_REQ(1));
+  mrb_define_module_function(mrb, kernel, "load", kernel_load, MRB_ARGS_ARG(1, 1));
+  mrb_define_module_function(mrb, kernel, "__dir__", kernel_dir, MRB_ARGS_NONE());
+}

@@ -1,0 +1,44 @@
+// The interpreter libraries Debian's mruby lacks, written for this host: require and load,
+// exit, ENV, Dir, JSON, MTest and OptParser. Both programs register them through
+// register_stdlib, after the binding layer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <mruby.h>
+
+// Registers every library, in a fixed order.
+void register_stdlib(mrb_state *mrb);
+
+// The one way to run a script file: bytecode when it starts with the RITE header, Ruby source
+// named by `path` otherwise. Records the file as run. Answers false with the exception pending
+// in mrb->exc (LoadError for an unreadable file, SyntaxError with file:line, whatever the
+// script raised).
+bool load_script_file(mrb_state *mrb, const char *path);
+
+// The absolute paths of every script file run so far, in the order first run.
+std::vector<std::string> loaded_script_files(mrb_state *mrb);
+
+// Makes `require name` run the compiled-in bytecode `image` (kept by reference, never copied),
+// once, before any file of that name is searched for.
+void provide_builtin_feature(mrb_state *mrb, const char *name, const uint8_t *image, size_t size);
+
+// The libraries, in the order register_stdlib calls them.
+void append_stdlib_require(mrb_state *mrb);
+void append_stdlib_exit(mrb_state *mrb);
+void append_stdlib_env(mrb_state *mrb);
+void append_stdlib_dir(mrb_state *mrb);
+void append_stdlib_json(mrb_state *mrb);
+void append_stdlib_mtest(mrb_state *mrb);
+void append_stdlib_opt_parser(mrb_state *mrb);
+
+// When `exception` is a SystemExit: true, with its status.
+bool system_exit_status(mrb_state *mrb, mrb_value exception, int *status);
+
+// SystemCallError and Errno::*, registered before Dir. raise_errno raises the Errno class of
+// `code` (SystemCallError for an unlisted number) with the message "<C library text> - detail".
+void append_stdlib_errno(mrb_state *mrb);
+[[noreturn]] void raise_errno(mrb_state *mrb, int code, mrb_value detail);
