@@ -14,10 +14,11 @@ fi
 
 (cd build && ctest --output-on-failure -j 2 "$@")
 
-# The sanitizer pass: only our ownership and input-state code, no window.
+# The sanitizer pass: our ownership and input-state code, and the parsers of outside input
+# (bytecode, JSON, require), no window.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZANDOR_SANITIZE=ON > /dev/null
 cmake --build build-sanitize -j "$(nproc)" --target zandor unit_tests
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-(cd build-sanitize && ctest --output-on-failure -j 2 -R '^(script/models/|Registry|AnyOrder|InputState|ImageLoad|ImageColours|BytecodeCheck|ExtremeNumbers|ImageExport|DdsLoad|PixelDataSize|FontRaster|BMFont|ImageFont|FontTables|Utf8)')
+(cd build-sanitize && ctest --output-on-failure -j 2 -R '^(script/models/|script/stdlib/(json|require)_test|Registry|AnyOrder|InputState|ImageLoad|ImageColours|BytecodeCheck|ExtremeNumbers|ImageExport|DdsLoad|PixelDataSize|FontRaster|BMFont|ImageFont|FontTables|Utf8)')

@@ -30,6 +30,14 @@ check "files beside the executable are found by a relative start" 'beside_execut
 out=$(PATH="$probe_dir:$PATH" startup_probe 2>&1)
 check "started by bare name: the directory does not change" 'beside_executable=false' "$out"
 
+check "the interpreter libraries are there"   'libraries=[true,true,true]' "$out"
+
+"$probe_dir/startup_probe" exit > "$scratch/out" 2> "$scratch/err"; status=$?
+check "exit from the script image: its status" "[3]" "[$status]"
+check "exit runs ensure blocks"             'ensure ran' "$(cat "$scratch/out")"
+err=$(cat "$scratch/err")
+check "exit reports nothing"                '<none>' "${err:-<none>}"
+
 "$probe_dir/startup_probe" fail > "$scratch/out" 2> "$scratch/err"; status=$?
 check "an uncaught raise exits 1"           1 "$status"
 check "the report goes to standard error"   'probe asked to fail' "$(cat "$scratch/err")"

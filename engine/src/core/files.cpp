@@ -61,6 +61,34 @@ bool ChangeDirectory(const char *dir)
     return true;
 }
 
+FileRead ReadWholeFile(const char *fileName, std::vector<unsigned char> &bytes, size_t maxBytes)
+{
+    bytes.clear();
+    if (ReadArchiveFile(fileName, bytes) && !bytes.empty()) {
+        if (bytes.size() <= maxBytes) return FileRead::Ok;
+        bytes.clear();
+        return FileRead::TooLarge;
+    }
+    bytes.clear();
+    FILE *file = fopen(fileName, "rb");
+    if (file == nullptr) return FileRead::Missing;
+    long size = -1;
+    if (fseek(file, 0, SEEK_END) == 0) size = ftell(file);
+    FileRead result = FileRead::Ok;
+    if (size <= 0 || fseek(file, 0, SEEK_SET) != 0) result = FileRead::Unreadable;
+    else if ((unsigned long)size > maxBytes) result = FileRead::TooLarge;
+    else {
+        bytes.resize((size_t)size);
+        size_t count = fread(bytes.data(), 1, bytes.size(), file);
+        if (count != bytes.size()) {
+            bytes.resize(count);
+            result = FileRead::Partial;
+        }
+    }
+    fclose(file);
+    return result;
+}
+
 bool LoadFileData(const char *fileName, std::vector<unsigned char> &data)
 {
     data.clear();
@@ -68,33 +96,20 @@ bool LoadFileData(const char *fileName, std::vector<unsigned char> &data)
         TraceLog(LOG_WARNING, "FILEIO: File name provided is not valid");
         return false;
     }
-    if (ReadArchiveFile(fileName, data) && !data.empty()) {
-        TraceLog(LOG_INFO, "FILEIO: [%s] File loaded successfully", fileName);
-        return true;
+    switch (ReadWholeFile(fileName, data)) {
+        case FileRead::Ok:
+            TraceLog(LOG_INFO, "FILEIO: [%s] File loaded successfully", fileName);
+            return true;
+        case FileRead::Partial:
+            TraceLog(LOG_WARNING, "FILEIO: [%s] File partially loaded", fileName);
+            return !data.empty();
+        case FileRead::Missing:
+            TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file", fileName);
+            return false;
+        default:
+            TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to read file", fileName);
+            return false;
     }
-    FILE *file = fopen(fileName, "rb");
-    if (file == nullptr) {
-        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file", fileName);
-        return false;
-    }
-    long size = -1;
-    if (fseek(file, 0, SEEK_END) == 0) size = ftell(file);
-    if (size <= 0) {
-        fclose(file);
-        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to read file", fileName);
-        return false;
-    }
-    fseek(file, 0, SEEK_SET);
-    data.resize((size_t)size);
-    size_t count = fread(data.data(), 1, data.size(), file);
-    fclose(file);
-    if (count != data.size()) {
-        data.resize(count);
-        TraceLog(LOG_WARNING, "FILEIO: [%s] File partially loaded", fileName);
-    } else {
-        TraceLog(LOG_INFO, "FILEIO: [%s] File loaded successfully", fileName);
-    }
-    return !data.empty();
 }
 
 bool LoadFileText(const char *fileName, std::string &text)
@@ -104,30 +119,20 @@ bool LoadFileText(const char *fileName, std::string &text)
         TraceLog(LOG_WARNING, "FILEIO: File name provided is not valid");
         return false;
     }
-    std::vector<unsigned char> packed;
-    if (ReadArchiveFile(fileName, packed) && !packed.empty()) {
-        text.assign(packed.begin(), packed.end());
-        TraceLog(LOG_INFO, "FILEIO: [%s] Text file loaded successfully", fileName);
-        return true;
+    std::vector<unsigned char> bytes;
+    switch (ReadWholeFile(fileName, bytes)) {
+        case FileRead::Ok:
+        case FileRead::Partial:             // what could be read is the text
+            text.assign(bytes.begin(), bytes.end());
+            TraceLog(LOG_INFO, "FILEIO: [%s] Text file loaded successfully", fileName);
+            return true;
+        case FileRead::Missing:
+            TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open text file", fileName);
+            return false;
+        default:
+            TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to read text file", fileName);
+            return false;
     }
-    FILE *file = fopen(fileName, "rt");
-    if (file == nullptr) {
-        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open text file", fileName);
-        return false;
-    }
-    long size = -1;
-    if (fseek(file, 0, SEEK_END) == 0) size = ftell(file);
-    if (size <= 0) {
-        fclose(file);
-        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to read text file", fileName);
-        return false;
-    }
-    fseek(file, 0, SEEK_SET);
-    text.resize((size_t)size);
-    text.resize(fread(text.data(), 1, text.size(), file));
-    fclose(file);
-    TraceLog(LOG_INFO, "FILEIO: [%s] Text file loaded successfully", fileName);
-    return true;
 }
 
 bool SaveFileData(const char *fileName, const void *data, size_t size)

@@ -2,8 +2,22 @@
 // Loaders read whole files through these so every failure is logged the same way.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+// The one way the engine reads a whole file: from the mounted archive of a packed game when it
+// holds a non-empty file of that name, otherwise from the disk. Logs nothing; callers report
+// the outcome in their own words.
+enum class FileRead {
+    Ok,
+    Missing,        // cannot be opened
+    Unreadable,     // empty, or its size cannot be found
+    TooLarge,       // more than `maxBytes`; nothing is kept
+    Partial         // fewer bytes than its size came back; `bytes` holds them
+};
+FileRead ReadWholeFile(const char *fileName, std::vector<unsigned char> &bytes, size_t maxBytes = SIZE_MAX);
 
 // Reads a whole file. Logs success or the failure (missing, unreadable, empty) and answers false.
 bool LoadFileData(const char *fileName, std::vector<unsigned char> &data);

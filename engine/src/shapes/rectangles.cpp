@@ -2,6 +2,7 @@
 // TL, BL, BR, TR; with exactly one negative size it turns clockwise and is culled.
 
 #include "shapes/emit.h"
+#include "numeric/quad.h"
 #include "numeric/saturate.h"
 
 using namespace shapes;
@@ -24,26 +25,9 @@ void DrawRectangleRec(Rectangle rec, Color color)
 // Draw a rectangle whose origin point sits at (rec.x, rec.y), rotated about it (degrees, clockwise)
 void DrawRectanglePro(Rectangle rec, Vector2 origin, float rotation, Color color)
 {
-    Vector2 tl, tr, bl, br;
-    if (rotation == 0.0f) {
-        float x = rec.x - origin.x;
-        float y = rec.y - origin.y;
-        tl = Vector2{ x, y };
-        tr = Vector2{ x + rec.width, y };
-        bl = Vector2{ x, y + rec.height };
-        br = Vector2{ x + rec.width, y + rec.height };
-    } else {
-        float s = sinf(rotation*kDegreesToRadians);
-        float k = cosf(rotation*kDegreesToRadians);
-        float x = rec.x, y = rec.y;
-        float dx = -origin.x, dy = -origin.y;
-        tl = Vector2{ x + dx*k - dy*s, y + dx*s + dy*k };
-        tr = Vector2{ x + (dx + rec.width)*k - dy*s, y + (dx + rec.width)*s + dy*k };
-        bl = Vector2{ x + dx*k - (dy + rec.height)*s, y + dx*s + (dy + rec.height)*k };
-        br = Vector2{ x + (dx + rec.width)*k - (dy + rec.height)*s, y + (dx + rec.width)*s + (dy + rec.height)*k };
-    }
+    const QuadCorners q = PlaceQuad(rec, origin, rotation == 0.0f ? 0.0f : rotation*kDegreesToRadians);
     BeginTriangles(6);
-    Quad(tl, bl, br, tr, color);
+    Quad(q.topLeft, q.bottomLeft, q.bottomRight, q.topRight, color);
 }
 
 // Draw a vertical gradient: color1 along the top, color2 along the bottom

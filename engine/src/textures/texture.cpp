@@ -10,6 +10,7 @@
 #include "engine.h"
 #include "base/handles.h"
 #include "core/hooks.h"
+#include "numeric/quad.h"
 #include "render/render.h"
 #include "textures/image.h"
 #include "textures/texture.h"
@@ -127,23 +128,8 @@ void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2
     }
     if (source.height < 0) source.y -= source.height;
 
-    Vector2 topLeft, topRight, bottomLeft, bottomRight;
-    if (rotation == 0.0f) {
-        const float x = dest.x - origin.x, y = dest.y - origin.y;
-        topLeft = { x, y };
-        topRight = { x + dest.width, y };
-        bottomLeft = { x, y + dest.height };
-        bottomRight = { x + dest.width, y + dest.height };
-    } else {
-        const float radians = rotation*(float)M_PI/180.0f;
-        const float s = sinf(radians), c = cosf(radians);
-        const float dx = -origin.x, dy = -origin.y;
-        auto turn = [&](float u, float v) { return Vector2{ dest.x + u*c - v*s, dest.y + u*s + v*c }; };
-        topLeft = turn(dx, dy);
-        topRight = turn(dx + dest.width, dy);
-        bottomLeft = turn(dx, dy + dest.height);
-        bottomRight = turn(dx + dest.width, dy + dest.height);
-    }
+    const QuadCorners q = PlaceQuad(dest, origin, rotation == 0.0f ? 0.0f : rotation*(float)M_PI/180.0f);
+    const Vector2 topLeft = q.topLeft, topRight = q.topRight, bottomLeft = q.bottomLeft, bottomRight = q.bottomRight;
 
     float u0 = source.x/width, u1 = (source.x + source.width)/width;
     const float v0 = source.y/height, v1 = (source.y + source.height)/height;

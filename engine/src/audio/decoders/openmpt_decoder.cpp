@@ -2,7 +2,7 @@
 // The module's own repeat follows the stream's looping flag, so a looping song repeats seamlessly.
 
 #include "audio/decoders/decoder.h"
-#include "core/archive.h"
+#include "core/files.h"
 #include "engine.h"
 
 #include <libopenmpt/libopenmpt.h>
@@ -12,23 +12,8 @@
 #include <vector>
 
 // Modules are small; anything past this is not one we want to hold in memory.
-static constexpr long MAX_MODULE_BYTES = 64L * 1024 * 1024;
+static constexpr size_t MAX_MODULE_BYTES = 64L * 1024 * 1024;
 
-static bool ReadWholeFile(const char *fileName, std::vector<unsigned char> &bytes)
-{
-    if (ReadArchiveFile(fileName, bytes)) return !bytes.empty() && bytes.size() <= (size_t)MAX_MODULE_BYTES;
-    FILE *file = fopen(fileName, "rb");
-    if (file == nullptr) return false;
-    bool ok = fseek(file, 0, SEEK_END) == 0;
-    long size = ok ? ftell(file) : -1;
-    ok = ok && size > 0 && size <= MAX_MODULE_BYTES && fseek(file, 0, SEEK_SET) == 0;
-    if (ok) {
-        bytes.resize((size_t)size);
-        ok = fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    }
-    fclose(file);
-    return ok;
-}
 
 // Is the loaded module of the kind its extension names ("xm" or "mod")?
 static bool IsExpectedType(openmpt_module *module, int contextType)
@@ -68,7 +53,7 @@ struct OpenmptDecoder final : Decoder {
 Decoder *OpenmptOpenStream(const char *fileName, int contextType, int sampleRate)
 {
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(fileName, bytes)) return nullptr;
+    if (ReadWholeFile(fileName, bytes, MAX_MODULE_BYTES) != FileRead::Ok) return nullptr;
     return OpenmptOpenMemory(bytes.data(), bytes.size(), contextType, sampleRate);
 }
 
