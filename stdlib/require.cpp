@@ -269,14 +269,14 @@ bytecode_is_sound(const char *image, size_t size, char *why, size_t why_size)
   return sound;
 }
 
-// A bytecode image, read from disk or compiled in: checked, then loaded. Either failure raises
-// ScriptError "name: irep load error".
+// A bytecode image, read from disk or compiled in: checked, then loaded. A damaged image raises
+// ScriptError "name: damaged bytecode (reason)", one the loader refuses "name: irep load error".
 static struct RProc *
 compile_bytecode(mrb_state *mrb, const char *image, size_t size, const char *name)
 {
   char why[256];
   if (!bytecode_is_sound(image, size, why, sizeof why)) {
-    mrb_raisef(mrb, E_SCRIPT_ERROR, "%s: irep load error (%s)", name, why);
+    mrb_raisef(mrb, E_SCRIPT_ERROR, "%s: damaged bytecode (%s)", name, why);
   }
   mrbc_context *context = mrbc_context_new(mrb);
   context->no_exec = TRUE;

@@ -161,6 +161,16 @@ for _ in $(seq 1 100); do [ -s screenshot002.png ] && break; sleep 0.05; done
 check "Control-Shift-F12 after the recording writes screenshot002.png" "yes" "$([ -s screenshot002.png ] && echo yes)"
 check "F12 never reaches the key queue" "" "$(tail -n +"$((from + 1))" "$log" | grep -F 'keys: [301]')"
 
+# A file an earlier run left is never overwritten: F12 takes the next free number
+echo "earlier run" > screenshot003.png
+echo "earlier run" > screenrec006.gif
+from=$(lines)
+xdotool key F12
+for _ in $(seq 1 100); do [ -s screenshot004.png ] && break; sleep 0.05; done
+check "with screenshot003.png already there F12 writes screenshot004.png" "89504e470d0a1a0a" \
+  "$(od -An -tx1 -N8 screenshot004.png 2>/dev/null | tr -d ' \n')"
+check "and leaves screenshot003.png alone" "earlier run" "$(cat screenshot003.png)"
+
 # Escape closes and is not reported; then Q is the exit key and Escape an ordinary key
 from=$(lines)
 xdotool key Escape
@@ -172,12 +182,21 @@ from=$(lines)
 xdotool key Escape
 check "after set_exit_key(KEY_Q) Escape is an ordinary key" "yes" \
   "$(wait_for 'keys: [256]' "$from" >/dev/null && echo yes)"
+# A recording still running when the window closes is finished, not thrown away
+xdotool key ctrl+F12
+wait_for 'INFO: SYSTEM: Start animated GIF recording: screenrec007.gif' "$from" >/dev/null
+sleep 1
 xdotool key q
 check "and Q closes" "yes" "$(wait_for 'probe done' "$from" >/dev/null && echo yes)"
 check "Q was not reported" "" "$(tail -n +"$((from + 1))" "$log" | grep -F 'keys: [81]')"
 wait "$pid"; status=$?
 pid=
 check "the probe exits 0" 0 "$status"
+check "the recording running at close is saved" "yes" \
+  "$(grep -qF 'INFO: FILEIO: [./screenrec007.gif] File saved successfully' "$log" && echo yes)"
+check "as a whole GIF: header, frames and trailer" "GIF89a 3b" \
+  "$(head -c 6 screenrec007.gif 2>/dev/null) $(tail -c 1 screenrec007.gif 2>/dev/null | od -An -tx1 | tr -d ' \n')"
+check "screenrec006.gif from the earlier run is left alone" "earlier run" "$(cat screenrec006.gif)"
 
 if [ "$failed" -ne 0 ]; then echo "--- probe log"; cat "$log"; fi
 finish

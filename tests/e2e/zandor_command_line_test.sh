@@ -6,9 +6,12 @@ set -u
 zandor=$(cd "$1" && pwd)/zandor
 source "$(dirname "$0")/lib.sh"
 
+bytecode=$(cd "$(dirname "$0")/../fixtures/bytecode" && pwd)
 use_scratch
 echo 'puts "script ARGV=#{ARGV.inspect}"' > script.rb
 cp script.rb ./-dash.rb
+cp "$bytecode/truncated.mrb" damaged.mrb
+cp "$bytecode/unknown_opcode.mrb" unknown.mrb
 
 # run ARGS...: runs zandor; sets status, out and err
 run() {
@@ -55,6 +58,8 @@ done <<'TABLE'
 0;out;script ARGV=[];-- -dash.rb
 0;out;["--version"];-e p(ARGV) --version
 1;err;zandor: cannot read missing.rb;missing.rb
+1;err;zandor: damaged.mrb: damaged bytecode (states 357 bytes but the file has 178);damaged.mrb
+1;err;zandor: unknown.mrb: damaged bytecode (undecodable instruction at 8 in the irep at 32);-r unknown.mrb script.rb
 TABLE
 
 # --help names every option

@@ -81,6 +81,28 @@ TEST(FontRaster, PacksTheAsciiGlyphsWithPadding)
     UnloadImage(larger.image);
 }
 
+TEST(FontRaster, TrueTypeAndCffOutlinesGiveTheSameGlyphs)
+{
+    // The same three glyphs of DejaVu Sans ("A", "b", "1") as TrueType and as CFF (OpenType) outlines.
+    float widths[2] = {};
+    const char *files[] = { "subset.ttf", "subset.otf" };
+    for (int f = 0; f < 2; f++) {
+        SCOPED_TRACE(files[f]);
+        std::vector<unsigned char> bytes = ReadQuietly(std::string(FIXTURES_DIR) + "/fonts/" + files[f]);
+        FontAtlas atlas;
+        ASSERT_TRUE(RasterizeFont(bytes.data(), bytes.size(), 32, 32, 95, 4, atlas));
+        const Rectangle &a = atlas.recs[33];
+        const unsigned char *pixels = (const unsigned char *)atlas.image.data;
+        int covered = 0;
+        for (int y = (int)a.y; y < (int)(a.y + a.height); y++)
+            for (int x = (int)a.x; x < (int)(a.x + a.width); x++) covered += pixels[((size_t)y*atlas.image.width + x)*2 + 1] > 0;
+        EXPECT_GT(covered, 100);
+        widths[f] = a.width;
+        UnloadImage(atlas.image);
+    }
+    EXPECT_NEAR(widths[0], widths[1], 1.0f);
+}
+
 TEST(FontRaster, RefusesWhatIsNotAFont)
 {
     std::vector<unsigned char> png = ReadQuietly(std::string(FIXTURES_DIR) + "/images/rgba_2x3.png");

@@ -40,6 +40,15 @@ GifFileType *Decode(const std::vector<unsigned char> &bytes, Reader &reader)
     return gif;
 }
 
+// A sink that appends to `bytes`.
+GifRecorder::Sink Into(std::vector<unsigned char> &bytes)
+{
+    return [&bytes](const unsigned char *data, size_t size) {
+        bytes.insert(bytes.end(), data, data + size);
+        return true;
+    };
+}
+
 Color PixelOf(const GifFileType *gif, int frame, int x, int y)
 {
     const SavedImage &image = gif->SavedImages[frame];
@@ -73,12 +82,14 @@ TEST(GifRecorder, FewColoursAreStoredExactlyWithDelayAndLooping)
     for (int x = 0; x < w; x++) first[(size_t)5*w + x] = Color{ 255, 255, 255, 0 };   // alpha ignored
 
     GifRecorder recorder;
-    ASSERT_TRUE(recorder.Begin(w, h));
+    std::vector<unsigned char> bytes;
+    ASSERT_TRUE(recorder.Begin(w, h, Into(bytes)));
     EXPECT_TRUE(recorder.Recording());
     ASSERT_TRUE(recorder.AddFrame(first.data(), 10));
+    const size_t afterOneFrame = bytes.size();
     ASSERT_TRUE(recorder.AddFrame(second.data(), 10));
-    std::vector<unsigned char> bytes;
-    ASSERT_TRUE(recorder.Finish(bytes));
+    EXPECT_GT(bytes.size(), afterOneFrame);         // each frame reaches the sink as it comes
+    ASSERT_TRUE(recorder.Finish());
     EXPECT_FALSE(recorder.Recording());
     ASSERT_GT(bytes.size(), 6u);
     EXPECT_EQ(memcmp(bytes.data(), "GIF89a", 6), 0);
@@ -117,10 +128,10 @@ TEST(GifRecorder, BusyFramesAreQuantisedToAtMost256ColoursAndStayClose)
             gradient[(size_t)y*w + x] = Color{ (unsigned char)x, (unsigned char)(y*4), (unsigned char)(255 - x), 255 };
 
     GifRecorder recorder;
-    ASSERT_TRUE(recorder.Begin(w, h));
-    ASSERT_TRUE(recorder.AddFrame(gradient.data(), 10));
     std::vector<unsigned char> bytes;
-    ASSERT_TRUE(recorder.Finish(bytes));
+    ASSERT_TRUE(recorder.Begin(w, h, Into(bytes)));
+    ASSERT_TRUE(recorder.AddFrame(gradient.data(), 10));
+    ASSERT_TRUE(recorder.Finish());
 
     Reader reader;
     GifFileType *gif = Decode(bytes, reader);
@@ -152,9 +163,9 @@ TEST(GifRecorder, RecordingWithoutFramesIsAValidEmptyAnimation)
 {
     GifRecorder recorder;
     std::vector<unsigned char> bytes;
-    EXPECT_FALSE(recorder.Finish(bytes));       // nothing recording
-    ASSERT_TRUE(recorder.Begin(8, 8));
-    ASSERT_TRUE(recorder.Finish(bytes));
+    EXPECT_FALSE(recorder.Finish());            // nothing recording
+    ASSERT_TRUE(recorder.Begin(8, 8, Into(bytes)));
+    ASSERT_TRUE(recorder.Finish());
     Reader reader;
     int error = 0;
     reader.bytes = &bytes;
@@ -164,9 +175,32 @@ TEST(GifRecorder, RecordingWithoutFramesIsAValidEmptyAnimation)
     EXPECT_EQ(gif->ImageCount, 0);
     DGifCloseFile(gif, &error);
 
-    EXPECT_FALSE(recorder.Begin(0, 10));
-    ASSERT_TRUE(recorder.Begin(4, 4));
+    EXPECT_FALSE(recorder.Begin(0, 10, Into(bytes)));
+    ASSERT_TRUE(recorder.Begin(4, 4, Into(bytes)));
     recorder.Discard();
+    EXPECT_FALSE(recorder.Recording());
+}
+
+TEST(GifRecorder, ASinkThatStopsTakingBytesFailsTheRecording)
+{
+    // A disk that fills up after the first frame: later frames and the finish report failure.
+    const int w = 16, h = 16;
+    std::vector<Color> frame((size_t)w*h, Color{ 1, 2, 3, 255 });
+    std::vector<unsigned char> bytes;
+    size_t room = 0;
+    auto limited = [&bytes, &room](const unsigned char *data, size_t size) {
+        if (bytes.size() + size > room) return false;
+        bytes.insert(bytes.end(), data, data + size);
+        return true;
+    };
+    GifRecorder recorder;
+    EXPECT_FALSE(recorder.Begin(w, h, limited));    // no room even for the header
+    room = 4096;
+    ASSERT_TRUE(recorder.Begin(w, h, limited));
+    ASSERT_TRUE(recorder.AddFrame(frame.data(), 10));
+    room = bytes.size();
+    EXPECT_FALSE(recorder.AddFrame(frame.data(), 10));
+    EXPECT_FALSE(recorder.Finish());
     EXPECT_FALSE(recorder.Recording());
 }
 

@@ -81,15 +81,19 @@ TEST_F(OpenUrl, UrlReachesTheOpenerAsOneArgumentAndNeverAShell)
     }
 }
 
-TEST_F(OpenUrl, UrlWithASingleQuoteIsRefusedWithAWarning)
+TEST_F(OpenUrl, UrlWithASingleQuoteOrALeadingDashIsRefusedWithAWarning)
 {
-    testing::internal::CaptureStdout();
-    OpenURL("http://example.com/'; touch pwned; '");
-    std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_NE(output.find("WARNING: SYSTEM: Provided URL is not valid"), std::string::npos) << output;
+    // A quote could close a shell's quoting; a leading dash would reach the opener as an option.
+    for (const char *url : { "http://example.com/'; touch pwned; '", "--help", "-x http://example.com" }) {
+        SCOPED_TRACE(url);
+        testing::internal::CaptureStdout();
+        OpenURL(url);
+        std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_NE(output.find("WARNING: SYSTEM: Provided URL is not valid"), std::string::npos) << output;
+    }
 
-    OpenURL("http://example.com/after");
-    EXPECT_EQ(Calls(1), "1 [http://example.com/after]\n");     // the refused one never ran
+    OpenURL("http://example.com/after-a-dash-");
+    EXPECT_EQ(Calls(1), "1 [http://example.com/after-a-dash-]\n");     // the refused ones never ran
 }
 
 } // namespace

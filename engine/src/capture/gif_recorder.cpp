@@ -1,4 +1,4 @@
-// GIF encoding through giflib's EGif* API, into memory.
+// GIF encoding through giflib's EGif* API, handing each piece of the file to the recorder's sink.
 //
 // Quantising: a frame with at most 256 distinct colours is stored exactly; a busier one is
 // reduced to a fixed 3-3-2 bit palette with a 4x4 ordered dither, which is fast enough to run
@@ -85,22 +85,26 @@ GifRecorder::~GifRecorder()
 int GifRecorder::Write(GifFileType *gif, const unsigned char *data, int size)
 {
     auto *recorder = (GifRecorder *)gif->UserData;
-    recorder->output.insert(recorder->output.end(), data, data + size);
+    if (size <= 0) return 0;
+    if (recorder->failed || !recorder->sink(data, (size_t)size)) {
+        recorder->failed = true;
+        return 0;
+    }
     return size;
 }
 
-bool GifRecorder::Begin(int w, int h)
+bool GifRecorder::Begin(int w, int h, Sink output)
 {
     Discard();
-    if (w <= 0 || h <= 0 || w > 65535 || h > 65535) return false;
+    if (w <= 0 || h <= 0 || w > 65535 || h > 65535 || !output) return false;
 
+    sink = std::move(output);
+    failed = false;
     int error = 0;
     gif = EGifOpen(this, Write, &error);
     if (!gif) return false;
     width = w;
     height = h;
-    failed = false;
-    output.clear();
     indices.assign((size_t)w*h, 0);
 
     EGifSetGifVersion(gif, true);
@@ -112,7 +116,7 @@ bool GifRecorder::Begin(int w, int h)
     ok = ok && EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK;
     ok = ok && EGifPutExtensionBlock(gif, 3, loop) == GIF_OK;
     ok = ok && EGifPutExtensionTrailer(gif) == GIF_OK;
-    if (!ok) {
+    if (!ok || failed) {
         Discard();
         return false;
     }
@@ -177,14 +181,13 @@ bool GifRecorder::AddFrame(const Color *pixels, int delayCs)
     return ok;
 }
 
-bool GifRecorder::Finish(std::vector<unsigned char> &bytes)
+bool GifRecorder::Finish(void)
 {
     if (!gif) return false;
     int error = 0;
     bool ok = EGifCloseFile(gif, &error) == GIF_OK && !failed;
     gif = nullptr;
-    bytes.swap(output);
-    output.clear();
+    sink = nullptr;
     indices.clear();
     return ok;
 }
@@ -193,9 +196,10 @@ void GifRecorder::Discard(void)
 {
     if (gif) {
         int error = 0;
+        failed = true;                  // the trailer EGifCloseFile writes goes nowhere
         EGifCloseFile(gif, &error);
         gif = nullptr;
     }
-    output.clear();
+    sink = nullptr;
     indices.clear();
 }

@@ -1,9 +1,12 @@
 // An animated GIF encoder for screen recordings (giflib): full-screen frames, each with its own
-// palette of at most 256 colours, a fixed delay, looping forever. Pure: frames in, bytes out.
+// palette of at most 256 colours, a fixed delay, looping forever. Pure: frames in, bytes out to
+// a sink as they are encoded, so a long recording never piles up in memory.
 #pragma once
 
 #include "engine.h"
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 struct GifFileType;
@@ -15,14 +18,19 @@ public:
     GifRecorder &operator=(const GifRecorder &) = delete;
     ~GifRecorder();
 
-    // Starts a recording of width x height pixels; false when giflib refuses.
-    bool Begin(int width, int height);
+    // Receives the encoded bytes in order; answers false when it could not take them.
+    using Sink = std::function<bool(const unsigned char *data, size_t size)>;
+
+    // Starts a recording of width x height pixels whose bytes go to `sink`; false when giflib
+    // refuses or the sink fails.
+    bool Begin(int width, int height, Sink sink);
     // Appends one frame of width*height RGBA colours, top row first, shown for `delayCs`
     // hundredths of a second. Alpha is ignored.
     bool AddFrame(const Color *pixels, int delayCs);
-    // Ends the recording and moves the file's bytes to `bytes`; false when nothing was recording.
-    bool Finish(std::vector<unsigned char> &bytes);
-    // Drops an unfinished recording.
+    // Ends the recording with the GIF trailer; false when nothing was recording or any byte did
+    // not reach the sink.
+    bool Finish(void);
+    // Stops without the trailer (what the sink holds is then no complete GIF).
     void Discard(void);
 
     bool Recording(void) const { return gif != nullptr; }
@@ -31,7 +39,7 @@ public:
 
 private:
     GifFileType *gif = nullptr;
-    std::vector<unsigned char> output;
+    Sink sink;
     std::vector<unsigned char> indices;
     int width = 0, height = 0;
     bool failed = false;

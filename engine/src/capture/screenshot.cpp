@@ -17,6 +17,8 @@
 #include <cstring>
 #include <vector>
 
+#include <unistd.h>
+
 static constexpr int RECORD_EVERY = 10;         // frames between two captured GIF frames
 static constexpr int RECORD_DELAY_CS = 10;      // display time of one GIF frame, 1/100 s
 static constexpr int INDICATOR_PERIOD = 15;     // frames the indicator stays on, then off
@@ -24,8 +26,20 @@ static constexpr int INDICATOR_PERIOD = 15;     // frames the indicator stays on
 static struct {
     int counter = 0;                // numbers screenshots and recordings alike
     GifRecorder recorder;
+    FILE *file = nullptr;           // the recording, written as its frames come
+    char path[32] = "";
     int frameCounter = 0;
 } screenshot;
+
+// The first number from `counter` on whose file (`pattern` with the number) is not there yet.
+static int NextFreeNumber(const char *pattern, int counter)
+{
+    char name[32];
+    for (;; counter++) {
+        snprintf(name, sizeof name, pattern, counter);
+        if (access(name, F_OK) != 0) return counter;
+    }
+}
 
 // Takes a screenshot of current screen (PNG, BMP, JPG or RAW by the file's extension)
 void TakeScreenshot(const char *fileName)
@@ -40,32 +54,45 @@ void TakeScreenshot(const char *fileName)
     if (written) TraceLog(LOG_INFO, "SYSTEM: [%s] Screenshot taken successfully", fileName);
 }
 
+static bool WriteRecording(const unsigned char *data, size_t size)
+{
+    return fwrite(data, 1, size, screenshot.file) == size;
+}
+
 static void StartRecording(void)
 {
-    int width = GetScreenWidth(), height = GetScreenHeight();
-    if (!screenshot.recorder.Begin(width, height)) {
+    const int number = NextFreeNumber("./screenrec%03i.gif", screenshot.counter + 1);
+    snprintf(screenshot.path, sizeof screenshot.path, "./screenrec%03i.gif", number);
+    screenshot.file = fopen(screenshot.path, "wb");
+    if (screenshot.file == nullptr) {
+        TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file", screenshot.path);
+        return;
+    }
+    if (!screenshot.recorder.Begin(GetScreenWidth(), GetScreenHeight(), WriteRecording)) {
+        fclose(screenshot.file);
+        screenshot.file = nullptr;
+        remove(screenshot.path);
         TraceLog(LOG_WARNING, "SYSTEM: Failed to start animated GIF recording");
         return;
     }
     screenshot.frameCounter = 0;
-    screenshot.counter++;
+    screenshot.counter = number;
     TraceLog(LOG_INFO, "SYSTEM: Start animated GIF recording: screenrec%03i.gif", screenshot.counter);
 }
 
 static void FinishRecording(void)
 {
-    std::vector<unsigned char> bytes;
-    bool encoded = screenshot.recorder.Finish(bytes);
-
-    char path[32];
-    snprintf(path, sizeof path, "./screenrec%03i.gif", screenshot.counter);
-    if (encoded) SaveFileData(path, bytes.data(), bytes.size());
-    else TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to write file", path);
+    bool written = screenshot.recorder.Finish();
+    written = fclose(screenshot.file) == 0 && written;
+    screenshot.file = nullptr;
+    if (written) TraceLog(LOG_INFO, "FILEIO: [%s] File saved successfully", screenshot.path);
+    else TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to write file", screenshot.path);
     TraceLog(LOG_INFO, "SYSTEM: Finish animated GIF recording");
 }
 
 // F12 was pressed: with Control as the only modifier it starts or stops a GIF recording,
-// otherwise it saves "screenshot<NNN>.png". One counter numbers both kinds of file.
+// otherwise it saves "screenshot<NNN>.png". One counter numbers both kinds of file; a number
+// whose file is already there (an earlier run's) is passed over, so nothing is overwritten.
 static void ScreenshotHotkey(bool controlOnly)
 {
     if (controlOnly) {
@@ -74,6 +101,7 @@ static void ScreenshotHotkey(bool controlOnly)
         return;
     }
 
+    screenshot.counter = NextFreeNumber("screenshot%03i.png", screenshot.counter);
     char name[32];
     snprintf(name, sizeof name, "screenshot%03i.png", screenshot.counter);
     TakeScreenshot(name);
@@ -102,15 +130,15 @@ static void ScreenRecordingFrame(void)
     }
 }
 
-// A recording in progress is dropped without being written when a window opens or closes.
-static void ScreenRecordingDiscard(WindowChange change)
+// A recording in progress when the window closes is finished, so its file is a complete GIF.
+static void ScreenRecordingClose(WindowChange change)
 {
     if (change == WindowChange::Opened) return;
-    screenshot.recorder.Discard();
+    if (screenshot.recorder.Recording()) FinishRecording();
     screenshot.frameCounter = 0;
 }
 
 [[maybe_unused]] static const bool hooksAdded =
     InputSetCaptureKeyHook(ScreenshotHotkey) &&
     CoreSetFrameEndHook(ScreenRecordingFrame) &&
-    CoreAddWindowHook(ScreenRecordingDiscard);
+    CoreAddWindowHook(ScreenRecordingClose);

@@ -16,8 +16,9 @@
 // Open URL with default system browser (if available)
 void OpenURL(const char *url)
 {
-    // A quote could have closed the quoting of a shell command line; such URLs stay refused
-    if (!url || strchr(url, '\'')) {
+    // A quote could have closed the quoting of a shell command line; such URLs stay refused.
+    // A leading dash would reach the opener as an option (xdg-open --help), not as a URL.
+    if (!url || strchr(url, '\'') || url[0] == '-') {
         TraceLog(LOG_WARNING, "SYSTEM: Provided URL is not valid");
         return;
     }

@@ -101,7 +101,7 @@ assert('damaged bytecode raises ScriptError naming the file') do
   path = File.join(SCRATCH, 'require_damaged.mrb')
   File.open(path, 'w') { |f| f.write("RITE0300" + "\0" * 40) }
   error = assert_raise(ScriptError) { load path }
-  assert_true error.message.include?('require_damaged.mrb'), error.message
+  assert_true error.message.include?('require_damaged.mrb: damaged bytecode ('), error.message
 end
 
 assert('argument errors') do
