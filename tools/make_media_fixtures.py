@@ -85,6 +85,9 @@ def bmp_fixtures():
     huge = struct.pack("<IiiHHIIiiII", 40, 16384, 16384, 1, 32, 0, 0, 2835, 2835, 0, 0)
     write(os.path.join(IMAGES, "huge_header.bmp"), b"BM" + struct.pack("<IHHI", 54, 0, 0, 54) + huge)
     write(os.path.join(IMAGES, "garbage.bmp"), b"BM" + bytes((i * 91 + 7) % 256 for i in range(120)))
+    # A header alone that declares 16384 x 768 pixels at 32 bits (found by the BMP fuzz target).
+    write(os.path.join(IMAGES, "header_only.bmp"), bytes.fromhex(
+        "424d36000000000000003600000028000000004000000003000001002000000000000000006000130b0000130b00000000000000000000"))
 
 
 # ---------------------------------------------------------------------------------------------

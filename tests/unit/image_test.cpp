@@ -209,6 +209,7 @@ TEST(ImageLoad, FailuresGiveAnEmptyRecordAndAWarning)
         { "truncated.bmp",     "IMAGE: [%s] Failed to load data" },
         { "garbage.bmp",       "IMAGE: [%s] Failed to load data" },
         { "short_pixels.bmp",  "IMAGE: [%s] Failed to load data" },
+        { "header_only.bmp",   "IMAGE: [%s] Failed to load data" },
         { "truncated.hdr",     "IMAGE: HDR file format not supported" },
         { "garbage.hdr",       "IMAGE: [%s] Failed to load data" },
         { "rle_zero_count.hdr",   "IMAGE: HDR file format not supported" },

@@ -342,8 +342,34 @@ static Image AdoptStbPixels(void *pixels, int width, int height, int format, int
     return MakeImage(pixels, width, height, format);
 }
 
+// Whether the file is long enough for the pixel rows its header declares (uncompressed rows,
+// each padded to four bytes). stb_image would otherwise decode a whole picture of zeros from a
+// header alone: a 55-byte file made it fill 50 MB.
+static bool BmpHoldsItsRows(const unsigned char *bytes, size_t size)
+{
+    auto u16 = [bytes](size_t at) { return (long)(bytes[at] | bytes[at + 1] << 8); };
+    auto s32 = [bytes](size_t at) { return (long)(int32_t)(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | (uint32_t)bytes[at + 3] << 24); };
+    if (size < 30) return false;
+    const long header = s32(14);
+    long width, height, bits;
+    if (header == 12) {
+        width = u16(18);
+        height = (int16_t)u16(20);
+        bits = u16(24);
+    } else {
+        width = s32(18);
+        height = s32(22);
+        bits = u16(28);
+    }
+    if (height < 0) height = -height;
+    if (!ImageSizeAcceptable(width, height) || bits <= 0 || bits > 32) return true;   // stb_image refuses these itself
+    const size_t rowBytes = ((size_t)width*(size_t)bits + 31)/32*4;
+    return rowBytes*(size_t)height <= size;
+}
+
 Image DecodeBMP(const unsigned char *bytes, size_t size)
 {
+    if (!BmpHoldsItsRows(bytes, size)) return Image{};
     StbSource source = { bytes, size, 0, false };
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_callbacks(&stbCallbacks, &source, &width, &height, &channels) || !ImageSizeAcceptable(width, height))
