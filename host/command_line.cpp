@@ -26,6 +26,10 @@ const Option OPTIONS[] = {
   { OptionId::REQUIRE, "-r", nullptr, "FILE",
     "run FILE first (may be repeated: the files run\n"
     "in the order given)" },
+  { OptionId::WATCH, nullptr, "--watch", nullptr,
+    "developer mode: whenever a script file the\n"
+    "program loaded is saved, run it again in the\n"
+    "same window; an error shows in the window" },
   { OptionId::SCREENSHOT_AFTER, nullptr, "--screenshot-after", "SECONDS",
     "SECONDS after the window opens, write\n"
     "screenshot.png in the working directory at the\n"

@@ -2,6 +2,7 @@
 //   zandor [-r FILE]... SCRIPT [ARGS...]   runs each FILE, then SCRIPT (.rb source or .mrb bytecode)
 //   zandor [-r FILE]... FOLDER [ARGS...]   runs FOLDER/main.rb (or main.mrb) inside FOLDER
 //   zandor -e CODE [ARGS...]               runs CODE
+//   zandor --watch SCRIPT|FOLDER           runs it again whenever a file it loaded is saved
 //   zandor pack FOLDER -o NAME             writes NAME, the game in FOLDER as one executable
 // A packed game (an executable written by pack) runs its own game whatever its arguments.
 // An escaped exception is reported on standard error and the exit status is 1; exit(status) ends
@@ -17,6 +18,7 @@
 #include "host/framework_feature.h"
 #include "host/pack.h"
 #include "host/packed_game.h"
+#include "host/watch.h"
 #include "zandor_version.h"
 
 #include <cerrno>
@@ -140,6 +142,7 @@ main(int argc, char **argv)
     return 1;
   }
   set_screenshot_after(line.screenshot_after);
+  if (line.watch) return watch_program(program);
 
   mrb_state *mrb = open_program(program);
   if (mrb == nullptr) return 1;

@@ -63,6 +63,12 @@ finish_script(mrb_state *mrb)
     if (IsWindowReady()) CloseWindow();
     return status;
   }
+  if (mrb->exc == mrb->nomem_err) {
+    // The interpreter's own out-of-memory exception has no backtrace, and building a report
+    // may need the very memory that ran out: a fixed line needs none.
+    fputs("Out of memory (NoMemoryError)\n", stderr);
+    return 1;
+  }
   fputs(exception_report(mrb, mrb_obj_value(mrb->exc)).c_str(), stderr);
   return 1;
 }

@@ -10,6 +10,9 @@
 // carries the renderer's draw calls of the last frame drawn. If frames 4 to 8 average over a
 // second the run stops early with "<scene> N=<n> skipped=1".
 //
+// With --stop-after K the run draws K frames, prints "<scene> N=<n> stopped_after=K" and quits:
+// a fixed amount of work for instruction-count profiles, where the timings mean nothing.
+//
 // With --first-frame the run prints "<scene> N=<n> first_frame_end=<Unix time, s>" once the first
 // EndDrawing returns and quits: the runner compares it with the launch time it recorded.
 
@@ -35,11 +38,13 @@ public:
     virtual void Draw() = 0;
 };
 
-// The command line of a twin: N first, then an optional scene name and --first-frame.
+// The command line of a twin: N first, then an optional scene name, --first-frame and
+// --stop-after K.
 struct FrameClockArgs {
     int n = 1000;
     const char *scene = nullptr;
     bool firstFrame = false;
+    int stopAfter = 0;
 };
 
 inline FrameClockArgs ParseFrameClockArgs(int argc, char **argv)
@@ -48,6 +53,7 @@ inline FrameClockArgs ParseFrameClockArgs(int argc, char **argv)
     if (argc > 1) args.n = atoi(argv[1]);
     for (int i = 2; i < argc; i++) {
         if (strcmp(argv[i], "--first-frame") == 0) args.firstFrame = true;
+        else if (strcmp(argv[i], "--stop-after") == 0 && i + 1 < argc) args.stopAfter = atoi(argv[++i]);
         else args.scene = argv[i];
     }
     return args;
@@ -122,6 +128,11 @@ int RunFrameClock(const char *scene, const FrameClockArgs &args, Make make)
         }
         if (frame == kLastFrame) {
             result = FrameClockSummary(scene, args.n, starts);
+            break;
+        }
+        if (args.stopAfter > 0 && frame == args.stopAfter + 1) {
+            result = std::string(scene) + " N=" + std::to_string(args.n) + " stopped_after=" +
+                     std::to_string(args.stopAfter);
             break;
         }
 

@@ -14,6 +14,9 @@
 # With --fps F the scene runs under set_target_fps(F) and the line also carries
 # target_ms=<1000/F> and abs_dev_median_ms=<median of |interval - 1/F|>.
 #
+# With --stop-after K the run draws K frames, prints "<scene> N=<n> stopped_after=K" and quits:
+# a fixed amount of work for instruction-count profiles, where the timings mean nothing.
+#
 # With --first-frame the run prints "<scene> N=<n> first_frame_end=<Unix time, s>" once the first
 # end_drawing returns and quits: the runner compares it with the launch time it recorded.
 class FrameClock
@@ -52,6 +55,8 @@ class FrameClock
     @first_frame = args.include?('--first-frame')
     fps_at = args.index('--fps')
     @target_fps = fps_at ? args[fps_at + 1].to_i : 0
+    stop_at = args.index('--stop-after')
+    @stop_after = stop_at ? args[stop_at + 1].to_i : 0
     @starts = []
     @result = nil
   end
@@ -93,6 +98,8 @@ class FrameClock
       @result = "#{@name} N=#{@n} skipped=1"
     elsif frame == WARM_UP + MEASURED + 1
       @result = summary
+    elsif @stop_after > 0 && frame == @stop_after + 1
+      @result = "#{@name} N=#{@n} stopped_after=#{@stop_after}"
     end
     !@result.nil?
   end

@@ -17,6 +17,16 @@ void SetFrameEndHook(void (*hook)(void *data), void *data);
 // window does, so that its own teardown runs. Opening a window clears the request.
 void SetScriptEndRequested(bool requested);
 
+// While kept, CloseWindow leaves the window and its OpenGL context open (only the script's view
+// of it closes: IsWindowReady answers false), and the next InitWindow takes that window again,
+// where it is, at the size it has unless the new size asked for differs from the last one.
+// Ending the keeping closes a window that is kept but not opened again.
+void SetWindowKeptOpen(bool kept);
+
+// Releases everything scripts loaded through the library: textures, images, fonts, sounds and
+// music, and closes the audio device; the window stays as it is.
+void ReleaseLoadedResources(void);
+
 #ifdef __cplusplus
 }
 #endif

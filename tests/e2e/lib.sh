@@ -44,3 +44,12 @@ wait_window_pixel() {
   done
   return 1
 }
+
+# use_scratch: makes $scratch, a new temporary directory, and moves into it. On exit the
+# background process $pid (when set) is ended and the directory removed.
+use_scratch() {
+  scratch=$(mktemp -d)
+  pid=
+  trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null; fi; rm -rf "$scratch"' EXIT
+  cd "$scratch" || exit 1
+}

@@ -7,9 +7,7 @@ set -u
 bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/lib.sh"
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-cd "$scratch"
+use_scratch
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER)
 
 "${no_display[@]}" timeout 30 "$bin/zandor" -e '

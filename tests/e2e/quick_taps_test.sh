@@ -8,15 +8,8 @@ bin=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 
-scratch=$(mktemp -d)
 title="zandor tap counter $$"
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-cd "$scratch"
+use_scratch
 
 "$bin/zandor" "$here/../fixtures/input/tap_counter.rb" "$title" > log 2>&1 &
 pid=$!

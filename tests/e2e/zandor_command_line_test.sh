@@ -7,9 +7,7 @@ zandor=$(cd "$1" && pwd)/zandor
 source "$(dirname "$0")/lib.sh"
 
 bytecode=$(cd "$(dirname "$0")/../fixtures/bytecode" && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-cd "$scratch"
+use_scratch
 echo 'puts "script ARGV=#{ARGV.inspect}"' > script.rb
 cp script.rb ./-dash.rb
 cp "$bytecode/truncated.mrb" damaged.mrb

@@ -6,9 +6,7 @@ set -u
 zandor=$(cd "$1" && pwd)/zandor
 source "$(dirname "$0")/lib.sh"
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-cd "$scratch"
+use_scratch
 mkdir game
 cat > game/main.rb <<'RUBY'
 init_window(320, 200, "screenshot after")

@@ -79,6 +79,9 @@ extern AudioState AUDIO;
 AudioBuffer *AudioBufferFind(const rAudioBuffer *handle);           // nullptr for a stale or absent handle
 rAudioBuffer *AudioBufferRegister(std::unique_ptr<AudioBuffer> buffer);   // answers its handle
 std::unique_ptr<AudioBuffer> AudioBufferUnregister(AudioBuffer *buffer);
+// Frees every sound and music buffer (takes the lock itself). With the device closed: pool
+// channels may borrow a sound's frames.
+void AudioBufferReleaseAll(void);
 
 // Playback state operations (take AUDIO.lock around each).
 bool AudioBufferIsPlaying(const AudioBuffer &buffer);

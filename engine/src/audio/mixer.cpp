@@ -39,6 +39,21 @@ std::unique_ptr<AudioBuffer> AudioBufferUnregister(AudioBuffer *buffer)
     return owned;
 }
 
+void AudioBufferReleaseAll(void)
+{
+    std::vector<std::unique_ptr<AudioBuffer>> released;
+    {
+        std::lock_guard<std::mutex> hold(AUDIO.lock);
+        std::vector<uint64_t> ids;
+        AUDIO.live.ForEach([&ids](uint64_t id, const std::unique_ptr<AudioBuffer> &) { ids.push_back(id); });
+        for (uint64_t id : ids) {
+            std::unique_ptr<AudioBuffer> buffer;
+            if (AUDIO.live.Take(id, buffer)) released.push_back(std::move(buffer));
+        }
+        std::erase_if(AUDIO.mixOrder, [](const AudioBuffer *buffer) { return buffer->id != 0; });
+    }
+}   // the buffers, and the music streams' decoders, are freed here, outside the lock
+
 //----------------------------------------------------------------------------------
 // Playback state
 //----------------------------------------------------------------------------------

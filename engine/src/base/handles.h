@@ -53,6 +53,13 @@ public:
 
     bool Remove(Id id) { return live.erase(id) != 0; }
 
+    // Calls visit(id, value) for every live object, in no particular order.
+    template <typename Visit>
+    void ForEach(Visit visit) const
+    {
+        for (const auto &entry : live) visit(entry.first, entry.second);
+    }
+
     // Forgets every object; ids already handed out stay used.
     void Clear() { live.clear(); }
 

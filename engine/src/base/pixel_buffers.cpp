@@ -19,6 +19,12 @@ void ForgetImagePixels(void *data)
     pixelBuffers.Remove(data);
 }
 
+void ReleaseAllImagePixels(void)
+{
+    pixelBuffers.ForEach([](const void *data, size_t) { free(const_cast<void *>(data)); });
+    pixelBuffers.Clear();
+}
+
 void *AllocImagePixels(size_t size)
 {
     void *data = malloc(size > 0 ? size : 1);

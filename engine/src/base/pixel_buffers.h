@@ -11,6 +11,8 @@
 void *AllocImagePixels(size_t size);             // malloc'd and registered
 void RegisterImagePixels(void *data, size_t size);
 void ForgetImagePixels(void *data);
+// Frees every registered buffer: what a finished script left loaded.
+void ReleaseAllImagePixels(void);
 // False when `image.data` is an engine buffer smaller than `needed` bytes (logged); true for
 // a buffer the engine did not make, which it cannot measure.
 bool ImagePixelsCover(const Image &image, size_t needed);

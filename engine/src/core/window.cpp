@@ -6,6 +6,8 @@
 #include "core/hooks.h"
 #include "base/tracelog.h"
 #include "hosting/host_control.h"
+#include "engine_host.h"
+#include "textures/texture.h"
 #include "platform/platform.h"
 #include "render/render.h"
 #include "base/pixel_buffers.h"
@@ -90,16 +92,14 @@ void CoreWindowFocusEvent(bool focused)
 // Window lifecycle
 //----------------------------------------------------------------------------------
 
-// Initialize window and OpenGL context
-void InitWindow(int width, int height, const char *title)
-{
-    if (CORE.ready) {
-        TraceLog(LOG_WARNING, "WINDOW: A window is already open");
-        return;
-    }
-    TraceLog(LOG_INFO, "Initializing raylib 3.7");
+// A window kept open across CloseWindow (SetWindowKeptOpen), and the size the last InitWindow
+// asked for: a kept window is taken again at its own size unless a different one is asked for.
+static bool windowKept = false;
+static int requestedWidth = 0, requestedHeight = 0;
 
-    NotifyWindowHooks(WindowChange::Opening);
+// A new window and its context, as the configuration flags ask
+static bool OpenWindow(int width, int height, const char *title)
+{
     // Minimised and maximised cannot be asked for at creation
     CORE.flags &= ~(FLAG_WINDOW_MINIMIZED | FLAG_WINDOW_MAXIMIZED);
 
@@ -107,7 +107,7 @@ void InitWindow(int width, int height, const char *title)
     if (CORE.flags & FLAG_MSAA_4X_HINT) TraceLog(LOG_INFO, "DISPLAY: Trying to enable MSAA x4");
     if (!PlatformInit(width, height, title, CORE.flags, &info)) {
         TraceLog(LOG_WARNING, "GLFW: Failed to initialize Window");
-        return;
+        return false;
     }
     CORE.screenWidth = CORE.renderWidth = info.width;
     CORE.screenHeight = CORE.renderHeight = info.height;
@@ -116,8 +116,6 @@ void InitWindow(int width, int height, const char *title)
     CORE.windowedX = info.x;
     CORE.windowedY = info.y;
     CORE.fullscreen = (CORE.flags & FLAG_FULLSCREEN_MODE) != 0;
-    CORE.closeRequested = false;
-    CORE.resized = false;
     if (CORE.fullscreen) {
         int modeWidth = info.displayWidth, modeHeight = info.displayHeight;
         PlatformGetMonitorClosestMode(0, info.width, info.height, &modeWidth, &modeHeight);
@@ -136,6 +134,40 @@ void InitWindow(int width, int height, const char *title)
     } else {
         PlatformSetSwapInterval(0);
     }
+    return true;
+}
+
+// The kept window, taken again where it is, with the new title; resized only when the size
+// asked for differs from the last one (the user may have resized it meanwhile)
+static void ReopenKeptWindow(int width, int height, const char *title)
+{
+    PlatformSetTitle(title);
+    if (width > 0 && height > 0 && (width != requestedWidth || height != requestedHeight)) {
+        PlatformSetSize(width, height);
+    }
+    PlatformGetSize(&CORE.renderWidth, &CORE.renderHeight);
+    if (!CORE.fullscreen) {
+        CORE.screenWidth = CORE.renderWidth;
+        CORE.screenHeight = CORE.renderHeight;
+    }
+    PlatformRestartClock();
+    TraceLog(LOG_INFO, "DISPLAY: Kept window taken again (%i x %i)", CORE.renderWidth, CORE.renderHeight);
+}
+
+// Initialize window and OpenGL context
+void InitWindow(int width, int height, const char *title)
+{
+    if (CORE.ready) {
+        TraceLog(LOG_WARNING, "WINDOW: A window is already open");
+        return;
+    }
+    TraceLog(LOG_INFO, "Initializing raylib 3.7");
+
+    NotifyWindowHooks(WindowChange::Opening);
+    if (PlatformIsOpen()) ReopenKeptWindow(width, height, title);
+    else if (!OpenWindow(width, height, title)) return;
+    CORE.closeRequested = false;
+    CORE.resized = false;
 
     int framebufferWidth, framebufferHeight;
     PlatformGetDrawableSize(&framebufferWidth, &framebufferHeight);
@@ -145,6 +177,8 @@ void InitWindow(int width, int height, const char *title)
         TraceLog(LOG_WARNING, "GLFW: Failed to initialize Window");
         return;
     }
+    requestedWidth = width;
+    requestedHeight = height;
     CORE.ready = true;
     HostWindowOpened();
     RenderClear(Color{ 245, 245, 245, 255 });
@@ -172,19 +206,46 @@ bool WindowShouldClose(void)
     return requested;
 }
 
-// Close the window and unload the OpenGL context
-void CloseWindow(void)
+// The state goes back to before InitWindow, keeping the configuration flags and the target
+// frame time
+static void ResetCoreState(void)
 {
-    if (!CoreRequireWindow(__func__)) return;
-    RenderClose();
-    PlatformClose();
-    NotifyWindowHooks(WindowChange::Closed);
     unsigned int keep = CORE.flags & ~(FLAG_WINDOW_MINIMIZED | FLAG_WINDOW_MAXIMIZED | FLAG_WINDOW_UNFOCUSED);
     double target = CORE.target;
     CORE = CoreState{};
     CORE.flags = keep;
     CORE.target = target;
+}
+
+// Close the window and unload the OpenGL context. A kept window stays open with its context:
+// what was made in it goes (the renderer's objects and every texture) and the subsystems
+// forget it as they do a closed one.
+void CloseWindow(void)
+{
+    if (!CoreRequireWindow(__func__)) return;
+    if (windowKept) {
+        UnloadAllTextures();
+        RenderClose();
+        NotifyWindowHooks(WindowChange::Closed);
+        CORE.ready = false;
+        TraceLog(LOG_INFO, "Window closed successfully (kept open for the next InitWindow)");
+        return;
+    }
+    RenderClose();
+    PlatformClose();
+    NotifyWindowHooks(WindowChange::Closed);
+    ResetCoreState();
     TraceLog(LOG_INFO, "Window closed successfully");
+}
+
+void SetWindowKeptOpen(bool kept)
+{
+    windowKept = kept;
+    // A kept window that no script holds any more goes now
+    if (!kept && !CORE.ready && PlatformIsOpen()) {
+        PlatformClose();
+        ResetCoreState();
+    }
 }
 
 bool IsWindowReady(void)

@@ -1,7 +1,12 @@
-// The controls of engine_host.h: the end-of-frame hook and the request that ends a script's loop.
+// The controls of engine_host.h: the end-of-frame hook, the request that ends a script's loop,
+// and the release of everything a finished script loaded. Keeping the window is window.cpp's.
 
 #include "engine_host.h"
+#include "audio/audio.h"
 #include "hosting/host_control.h"
+#include "text/font.h"
+#include "base/pixel_buffers.h"
+#include "textures/texture.h"
 
 static void (*frameEndHook)(void *data) = nullptr;
 static void *frameEndData = nullptr;
@@ -31,4 +36,13 @@ bool HostScriptEndRequested(void)
 void HostWindowOpened(void)
 {
     scriptEndRequested = false;
+}
+
+void ReleaseLoadedResources(void)
+{
+    if (IsAudioDeviceReady()) CloseAudioDevice();
+    AudioBufferReleaseAll();
+    ReleaseLoadedFonts();
+    UnloadAllTextures();
+    ReleaseAllImagePixels();
 }

@@ -28,8 +28,10 @@ void PlatformWaitEvents(void);
 void PlatformSwapBuffers(void);
 void PlatformSetSwapInterval(int interval);     // 0: no vsync, 1: vsync
 
-// Seconds on a monotonic high-resolution clock since PlatformInit (0 without a window).
+// Seconds on a monotonic high-resolution clock since PlatformInit or the last restart (0
+// without a window).
 double PlatformGetTime(void);
+void PlatformRestartClock(void);
 void PlatformSleep(double seconds);
 
 // Window management

@@ -39,6 +39,8 @@ struct Batch {
     GLuint vao, vbo;
     GLuint vertexShader, fragmentShader, program;
     GLint mvpLocation;
+    GLuint colourFragmentShader, colourProgram;     // for draws of the white texture; 0 if none
+    GLint colourMvpLocation;
     GLuint whiteTexture;
 
     std::vector<Vertex> vertices;
@@ -57,7 +59,7 @@ struct Batch {
 
 Batch BATCH;
 
-// `kind` names the stage in the log: "Vertex" or "Fragment".
+// `kind` names the stage in the log: "Vertex" or "Fragment"; a null `kind` logs nothing.
 GLuint CompileShader(GLenum type, const char *source, const char *kind)
 {
     GLuint shader = glCreateShader(type);
@@ -65,6 +67,11 @@ GLuint CompileShader(GLenum type, const char *source, const char *kind)
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (kind == nullptr) {
+        if (ok == GL_TRUE) return shader;
+        glDeleteShader(shader);
+        return 0;
+    }
     if (ok != GL_TRUE) {
         char log[1024] = "";
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
@@ -96,19 +103,25 @@ void LogDeviceInformation(void)
     }
 }
 
+// Creates `*program` from the two shaders; false when it fails to link.
+bool LinkProgram(GLuint vertexShader, GLuint fragmentShader, GLuint *program)
+{
+    *program = glCreateProgram();
+    glAttachShader(*program, vertexShader);
+    glAttachShader(*program, fragmentShader);
+    glLinkProgram(*program);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(*program, GL_LINK_STATUS, &ok);
+    return ok == GL_TRUE;
+}
+
 bool LoadDefaultShader(Batch &b)
 {
     b.vertexShader = CompileShader(GL_VERTEX_SHADER, kDefaultVertexShader, "Vertex");
     b.fragmentShader = CompileShader(GL_FRAGMENT_SHADER, kDefaultFragmentShader, "Fragment");
     if (b.vertexShader == 0 || b.fragmentShader == 0) return false;
 
-    b.program = glCreateProgram();
-    glAttachShader(b.program, b.vertexShader);
-    glAttachShader(b.program, b.fragmentShader);
-    glLinkProgram(b.program);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(b.program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
+    if (!LinkProgram(b.vertexShader, b.fragmentShader, &b.program)) {
         TraceLog(LOG_WARNING, "SHADER: [ID %i] Failed to link shader program", b.program);
         return false;
     }
@@ -118,6 +131,27 @@ bool LoadDefaultShader(Batch &b)
     glUniform1i(glGetUniformLocation(b.program, "texture0"), 0);
     TraceLog(LOG_INFO, "SHADER: [ID %i] Default shader loaded successfully", b.program);
     return true;
+}
+
+// The program for untextured draws, sharing the default vertex shader. Without it (it failed
+// to build) those draws keep the default program.
+void LoadColourShader(Batch &b)
+{
+    b.colourFragmentShader = CompileShader(GL_FRAGMENT_SHADER, kColourFragmentShader, nullptr);
+    if (b.colourFragmentShader == 0) return;
+    if (!LinkProgram(b.vertexShader, b.colourFragmentShader, &b.colourProgram)) {
+        glDeleteProgram(b.colourProgram);
+        glDeleteShader(b.colourFragmentShader);
+        b.colourProgram = b.colourFragmentShader = 0;
+        return;
+    }
+    b.colourMvpLocation = glGetUniformLocation(b.colourProgram, "mvp");
+}
+
+void UnloadColourShader(Batch &b)
+{
+    if (b.colourProgram) glDeleteProgram(b.colourProgram);
+    if (b.colourFragmentShader) glDeleteShader(b.colourFragmentShader);
 }
 
 void LoadWhiteTexture(Batch &b)
@@ -195,6 +229,7 @@ bool RenderInit(int framebufferWidth, int framebufferHeight, int width, int heig
     LogDeviceInformation();
     LoadWhiteTexture(b);
     if (!LoadDefaultShader(b)) return false;
+    LoadColourShader(b);
     LoadVertexBuffers(b);
 
     // 2D state: no depth test, alpha blending, back faces (clockwise on screen) culled
@@ -227,6 +262,7 @@ void RenderClose(void)
     if (b.vao) glDeleteVertexArrays(1, &b.vao);
     b.vertices.clear();
     b.vertices.shrink_to_fit();
+    UnloadColourShader(b);
     if (b.program) {
         glUseProgram(0);
         glDeleteProgram(b.program);
@@ -320,13 +356,23 @@ void RenderFlush(void)
         glBufferSubData(GL_ARRAY_BUFFER, 0, b.used*sizeof(Vertex), b.vertices.data());
 
         Matrix4 mvp = MatrixMultiply4(b.projection, b.modelview);
+        if (b.colourProgram) {
+            glUseProgram(b.colourProgram);
+            glUniformMatrix4fv(b.colourMvpLocation, 1, GL_FALSE, mvp.m);
+        }
         glUseProgram(b.program);
         glUniformMatrix4fv(b.mvpLocation, 1, GL_FALSE, mvp.m);
+        GLuint current = b.program;
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(b.vao);
         for (int i = 0; i < b.callCount; i++) {
             const DrawCall &call = b.calls[i];
             if (call.count == 0) continue;
+            GLuint program = (b.colourProgram && call.texture == b.whiteTexture) ? b.colourProgram : b.program;
+            if (program != current) {
+                glUseProgram(program);
+                current = program;
+            }
             glBindTexture(GL_TEXTURE_2D, call.texture);
             glDrawArrays(call.primitive == RENDER_LINES ? GL_LINES : GL_TRIANGLES, call.first, call.count);
             b.drawCallsThisFrame++;

@@ -1,4 +1,6 @@
 // The default shader's GLSL 330 sources: vertex colours times the bound texture on unit 0.
+// Draws of the 1x1 white texture use the colour-only fragment shader instead: the same pixels
+// (the colour times exactly one) without a texture fetch per pixel.
 #pragma once
 
 static const char kDefaultVertexShader[] = R"glsl(#version 330 core
@@ -24,5 +26,15 @@ out vec4 finalColor;
 void main()
 {
     finalColor = texture(texture0, fragTexCoord)*fragColor;
+}
+)glsl";
+
+static const char kColourFragmentShader[] = R"glsl(#version 330 core
+in vec2 fragTexCoord;
+in vec4 fragColor;
+out vec4 finalColor;
+void main()
+{
+    finalColor = fragColor;
 }
 )glsl";

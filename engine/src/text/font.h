@@ -25,6 +25,9 @@ struct GlyphSet {
     int padding = 0;
 };
 void RegisterFontTables(const Font &font);
+void ForgetFontTables(const CharInfo *chars);
+// Frees the glyph tables of every font LoadFont made (their textures go with the textures).
+void ReleaseLoadedFonts(void);
 // The glyph set to draw `font` with: its own tables clamped to their real size, or the
 // built-in font's for a font without registered tables. False when there is nothing to draw with.
 bool ResolveFont(const Font &font, GlyphSet &set);

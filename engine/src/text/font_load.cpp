@@ -22,7 +22,10 @@ constexpr int TTF_GLYPH_COUNT = 95;
 constexpr int TTF_PADDING = 4;
 constexpr int IMAGE_FONT_MAX_GLYPHS = 256;
 
-// A font whose tables the engine owns for the rest of the process (scripts cannot unload fonts).
+// The tables of every font loaded, kept until ReleaseLoadedFonts (scripts cannot unload fonts).
+std::vector<Font> keptFonts;
+
+// A font whose tables the engine owns until ReleaseLoadedFonts.
 Font KeepFont(int baseSize, int padding, Texture2D texture, const std::vector<Rectangle> &recs,
               const std::vector<CharInfo> &chars)
 {
@@ -36,6 +39,7 @@ Font KeepFont(int baseSize, int padding, Texture2D texture, const std::vector<Re
     std::copy(recs.begin(), recs.end(), font.recs);
     std::copy(chars.begin(), chars.end(), font.chars);
     RegisterFontTables(font);
+    keptFonts.push_back(font);
     return font;
 }
 
@@ -251,4 +255,15 @@ Font LoadFont(const char *fileName)
     }
     RenderSetTextureFilterLinear(font.texture.id, false);
     return font;
+}
+
+void ReleaseLoadedFonts(void)
+{
+    for (Font &font : keptFonts) {
+        UnloadEngineTexture(font.texture);
+        ForgetFontTables(font.chars);
+        delete[] font.recs;
+        delete[] font.chars;
+    }
+    keptFonts.clear();
 }

@@ -14,8 +14,9 @@ struct Tables {
     const Rectangle *recs;
     int count;
 };
-// Keyed by the glyph records' address, which a font record carries; the engine never frees
-// glyph tables, so an address never comes back for other tables. Script thread only.
+// Keyed by the glyph records' address, which a font record carries. Glyph tables are freed only
+// once the script that held their records has ended (ReleaseLoadedFonts), so an address never
+// comes back for other tables while a record could still name it. Script thread only.
 HandleTable<Tables, const CharInfo *> fontTables;
 
 } // namespace
@@ -24,6 +25,11 @@ void RegisterFontTables(const Font &font)
 {
     if (font.chars == nullptr || font.recs == nullptr || font.charsCount <= 0) return;
     fontTables.Adopt(font.chars, Tables{ font.recs, font.charsCount });
+}
+
+void ForgetFontTables(const CharInfo *chars)
+{
+    fontTables.Remove(chars);
 }
 
 bool ResolveFont(const Font &font, GlyphSet &set)

@@ -98,6 +98,15 @@ static void ForgetAllTextures(WindowChange change)
 
 [[maybe_unused]] static const bool windowHookAdded = CoreAddWindowHook(ForgetAllTextures);
 
+void UnloadAllTextures(void)
+{
+    if (RenderIsReady()) RenderFlush();             // nothing queued may still draw with them
+    liveTextures.ForEach([](unsigned int id, TextureOwner) {
+        if (RenderIsTexture(id)) RenderUnloadTexture(id);
+    });
+    liveTextures.Clear();
+}
+
 void DrawTexture(Texture2D texture, int posX, int posY, Color tint)
 {
     const Rectangle source = { 0.0f, 0.0f, (float)texture.width, (float)texture.height };

@@ -10,3 +10,6 @@ bool IsTextureLive(unsigned int id);
 // UnloadTexture leaves it alone, so a script's made-up record cannot delete it.
 Texture2D LoadEngineTexture(Image image);
 void UnloadEngineTexture(Texture2D texture);
+
+// Deletes every loaded texture while its GL context lives on (a window kept open across runs).
+void UnloadAllTextures(void);

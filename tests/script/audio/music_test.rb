@@ -1,5 +1,6 @@
 # Music streams on the dummy audio driver: loading each kind, the state rules, the end of a
 # stream with and without looping, time played, and tracker modules.
+# test-labels: timing
 
 def spin(seconds)
   start = Time.now

@@ -1,4 +1,5 @@
 # The frame-rate target and the clocks, over a few dozen light frames (loose bounds only).
+# test-labels: timing
 
 assert('timing methods check their arguments') do
   assert_raise(ArgumentError) { get_frame_time(0) }

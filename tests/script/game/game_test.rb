@@ -1,6 +1,7 @@
 # The play scene in a real window with real textures and sounds: its tree and wiring, the jump
 # key, and a ball-and-paddle contact played frame by frame.
 # test-timeout: 120
+# test-labels: timing
 eval(File.read('fixtures/game/load_game.rb'), nil, 'fixtures/game/load_game.rb')
 init_window(1280, 720, 'Brell play tests')
 init_audio_device

@@ -77,6 +77,9 @@ void TuneAllocatorForDrawing(void)
 #endif
 }
 
+constexpr int DISPLAY_ATTEMPTS = 5;
+constexpr int DISPLAY_RETRY_MS = 20;
+
 // SDL's stand-in video drivers: they "open" windows that nobody can see
 bool IsStandInDriver(const char *name)
 {
@@ -105,8 +108,17 @@ bool InitVideo(std::string &cause)
     for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
         const char *driver = SDL_GetVideoDriver(i);
         if (IsStandInDriver(driver)) continue;
+        // A busy X server may reset a new connection now and then: a display that is named is
+        // asked a few times
+        bool named = (SDL_strcasecmp(driver, "x11") == 0 && x11 && x11[0]) ||
+                     (SDL_strcasecmp(driver, "wayland") == 0 && wayland && wayland[0]);
+        const int attempts = named ? DISPLAY_ATTEMPTS : 1;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
-        bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        bool started = false;
+        for (int attempt = 0; attempt < attempts && !started; attempt++) {
+            if (attempt > 0) SDL_Delay(DISPLAY_RETRY_MS);
+            started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        }
         const char *error = SDL_GetError();
         SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
         if (started) return true;
@@ -189,6 +201,11 @@ double PlatformGetTime(void)
     const Platform &p = PLATFORM;
     if (!p.window) return 0.0;
     return (double)(SDL_GetPerformanceCounter() - p.startCounter)*p.counterPeriod;
+}
+
+void PlatformRestartClock(void)
+{
+    PLATFORM.startCounter = SDL_GetPerformanceCounter();
 }
 
 void PlatformSleep(double seconds)

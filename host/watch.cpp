@@ -1,0 +1,110 @@
+// The watch loop. Each run: a new interpreter, the program, then the interpreter closed and the
+// library's resources of the run released, the window kept. The end-of-frame hook looks at the
+// run's files; a save makes window_should_close? answer true, so the script's loop and teardown
+// end the run, and the next one starts.
+
+#include "host/watch.h"
+
+#include "host/error_screen.h"
+#include "host/file_watch.h"
+#include "host/frame_tasks.h"
+#include "host/report.h"
+#include "host/startup.h"
+#include "stdlib/stdlib.h"
+
+#include "engine.h"
+#include "engine_host.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+// The files of the run: the program's own, and every file it has run so far (required ones too)
+struct RunFiles {
+  FileWatch watch;
+  mrb_state *mrb = nullptr;       // the run's interpreter, while it is open
+};
+
+bool
+files_changed(void *data)
+{
+  RunFiles *files = static_cast<RunFiles *>(data);
+  if (files->mrb) {
+    for (const std::string &path : loaded_script_files(files->mrb)) files->watch.add(path);
+  }
+  return files->watch.changed();
+}
+
+// After a run: the interpreter closed (its objects freed), then what the run loaded released.
+// The window stays as it is, for the error screen or the next run.
+void
+end_run(RunFiles &files)
+{
+  files_changed(&files);          // takes in the files the run ran last
+  mrb_close(files.mrb);
+  files.mrb = nullptr;
+  ReleaseLoadedResources();
+}
+
+// A run that ended normally, and nothing to reload: waits without a window for a save.
+void
+wait_for_change(void)
+{
+  while (!reload_requested()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    look_for_changes();
+  }
+}
+
+} // namespace
+
+int
+watch_program(const Program &program)
+{
+  RunFiles files;
+  set_change_check(files_changed, &files);
+  SetWindowKeptOpen(true);
+
+  int status = 0;
+  for (;;) {
+    if (IsWindowReady()) CloseWindow();       // kept: the next init_window takes it again
+    begin_run();
+    files.watch.start();
+    for (const std::string &file : program_files(program)) files.watch.add(file);
+
+    files.mrb = open_program(program);
+    if (files.mrb == nullptr) { status = 1; break; }
+    bool ok = run_program(program, files.mrb);
+    mrb_state *mrb = files.mrb;
+
+    int exit_status;
+    if (mrb->exc && system_exit_status(mrb, mrb_obj_value(mrb->exc), &exit_status)) {
+      // exit ends the program, as it does without --watch
+      SetWindowKeptOpen(false);
+      status = finish_script(mrb);
+      files.mrb = nullptr;
+      break;
+    }
+    if (!ok) {
+      std::string report = mrb->exc ? exception_report(mrb, mrb_obj_value(mrb->exc))
+                                    : "A script file could not be read (see standard error).\n";
+      if (mrb->exc) fputs(report.c_str(), stderr);
+      end_run(files);
+      if (reload_requested()) continue;        // saved meanwhile: the report is of an old version
+      if (show_error_screen(report) == ErrorScreenEnd::QUIT) { status = 1; break; }
+      continue;
+    }
+
+    end_run(files);
+    if (reload_requested()) continue;
+    if (frames_drawn()) break;                    // the game was closed
+    wait_for_change();
+  }
+
+  set_change_check(nullptr, nullptr);
+  SetWindowKeptOpen(false);
+  if (IsWindowReady()) CloseWindow();
+  return status;
+}
