@@ -118,6 +118,15 @@ TEST(FontRaster, RefusesWhatIsNotAFont)
     EXPECT_FALSE(RasterizeFont(huge.data(), huge.size(), 32, 32, 95, 4, atlas));
 }
 
+TEST(FontRaster, GlyphWithRowsButNoWidthIsSafe)
+{
+    // Found by the font fuzz target: a damaged font whose glyph bitmap has rows and no width.
+    std::vector<unsigned char> font = ReadQuietly(std::string(FIXTURES_DIR) + "/fonts/zero_width_glyph.ttf");
+    ASSERT_FALSE(font.empty());
+    FontAtlas atlas;
+    if (RasterizeFont(font.data(), font.size(), 32, 32, 95, 4, atlas)) UnloadImage(atlas.image);
+}
+
 TEST(BMFont, ParsesTheDescription)
 {
     std::string text;

@@ -91,6 +91,8 @@ bool RasterizeFont(const unsigned char *bytes, size_t size, int fontSize, int fi
                 break;
             }
             bitmap.coverage.resize((size_t)bitmap.width*bitmap.height);
+            // A damaged font may give a glyph rows but no width: there is nothing to copy
+            if (bitmap.coverage.empty()) continue;
             for (int y = 0; y < bitmap.height; y++)
                 memcpy(&bitmap.coverage[(size_t)y*bitmap.width], source.buffer + (ptrdiff_t)y*source.pitch, (size_t)bitmap.width);
         }
