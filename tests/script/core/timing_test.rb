@@ -39,7 +39,9 @@ assert('at 60 FPS each frame lasts about a sixtieth of a second') do
   assert_true fps > 30 && fps < 65, "get_fps gave #{fps}"
   assert_kind_of Float, clock.last
   assert_true clock.each_cons(2).all? { |a, b| b > a }, 'get_time did not grow every frame'
-  assert_true clock.last - clock.first > 44.0 / 60, "45 frames took #{clock.last - clock.first} s"
+  # Frames end on a grid of deadlines that starts where the frame before the first sample ended,
+  # so the sampled span may fall short of 44 frames by the moment between that end and the sample.
+  assert_true clock.last - clock.first > 44.0 / 60 - 0.005, "45 frames took #{clock.last - clock.first} s"
 end
 
 assert('with no target the loop does not wait for a sixtieth') do
