@@ -140,5 +140,5 @@ static void ScreenRecordingClose(WindowChange change)
 
 [[maybe_unused]] static const bool hooksAdded =
     InputSetCaptureKeyHook(ScreenshotHotkey) &&
-    CoreSetFrameEndHook(ScreenRecordingFrame) &&
+    CoreAddFrameEndHook(ScreenRecordingFrame) &&
     CoreAddWindowHook(ScreenRecordingClose);

@@ -6,18 +6,16 @@
 #include "core/core.h"
 #include "core/hooks.h"
 #include "base/tracelog.h"
-#include "hosting/host_control.h"
 #include "platform/platform.h"
 #include "render/render.h"
 
 #include <cmath>
 
-static FrameHook frameEndHook = nullptr;
+static HookList<FrameHook> frameEndHooks;
 
-bool CoreSetFrameEndHook(FrameHook hook)
+bool CoreAddFrameEndHook(FrameHook hook)
 {
-    frameEndHook = hook;
-    return true;
+    return frameEndHooks.Add(hook);
 }
 
 // Set background color (framebuffer clear color); what is still in the batch lands on top
@@ -66,8 +64,7 @@ void EndDrawing(void)
 {
     if (!CoreRequireWindow(__func__)) return;
     RenderEndFrame();
-    HostFrameEnd();
-    if (frameEndHook) frameEndHook();
+    frameEndHooks.Call();
     PlatformSwapBuffers();
 
     double current = PlatformGetTime();

@@ -3,6 +3,9 @@
 // while the program starts (a static initialiser in the file that owns the state).
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
+
 enum class WindowChange {
     Opening,    // InitWindow, before the platform window exists: forget everything
     Opened,     // InitWindow succeeded: the window and its size exist
@@ -16,5 +19,30 @@ using FrameHook = void (*)(void);
 // that it can initialise a file-level constant.
 bool CoreAddWindowHook(WindowHook hook);
 
-// Sets EndDrawing's hook, called after the batch is flushed and before the swap. Answers true.
-bool CoreSetFrameEndHook(FrameHook hook);
+// Adds a hook that EndDrawing calls after the batch is flushed and before the swap, in the order
+// added. Answers true.
+bool CoreAddFrameEndHook(FrameHook hook);
+
+// A fixed list of hooks; constant-initialised, so hooks added by static initialisers in other
+// files find it ready. Running out of room is a build fault: it fails at start-up.
+template <typename Hook>
+struct HookList {
+    Hook hooks[8] = {};
+    int count = 0;
+
+    bool Add(Hook hook)
+    {
+        if (count == (int)(sizeof hooks/sizeof hooks[0])) {
+            fputs("WINDOW: too many hooks\n", stderr);
+            abort();
+        }
+        hooks[count++] = hook;
+        return true;
+    }
+
+    template <typename... Args>
+    void Call(Args... args) const
+    {
+        for (int i = 0; i < count; i++) hooks[i](args...);
+    }
+};

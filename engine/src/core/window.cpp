@@ -5,7 +5,6 @@
 #include "core/core.h"
 #include "core/hooks.h"
 #include "base/tracelog.h"
-#include "hosting/host_control.h"
 #include "engine_host.h"
 #include "textures/texture.h"
 #include "platform/platform.h"
@@ -19,24 +18,16 @@
 
 CoreState CORE;
 
-// Room for every subsystem that adds a hook; constant-initialised, so hooks added by static
-// initialisers in other files find it ready.
-static WindowHook windowHooks[8];
-static int windowHookCount = 0;
+static HookList<WindowHook> windowHooks;
 
 bool CoreAddWindowHook(WindowHook hook)
 {
-    if (windowHookCount == (int)(sizeof windowHooks/sizeof windowHooks[0])) {
-        fputs("WINDOW: too many window hooks\n", stderr);     // a build fault: fail at start-up
-        abort();
-    }
-    windowHooks[windowHookCount++] = hook;
-    return true;
+    return windowHooks.Add(hook);
 }
 
 static void NotifyWindowHooks(WindowChange change)
 {
-    for (int i = 0; i < windowHookCount; i++) windowHooks[i](change);
+    windowHooks.Call(change);
 }
 
 bool CoreRequireWindow(const char *caller)
@@ -180,7 +171,6 @@ void InitWindow(int width, int height, const char *title)
     requestedWidth = width;
     requestedHeight = height;
     CORE.ready = true;
-    HostWindowOpened();
     RenderClear(Color{ 245, 245, 245, 255 });
 
     // Timer: the first frame is measured from here
@@ -194,7 +184,7 @@ void InitWindow(int width, int height, const char *title)
 // Check if the window should close: once after a close request or the exit key
 bool WindowShouldClose(void)
 {
-    if (!CORE.ready || HostScriptEndRequested()) return true;
+    if (!CORE.ready || CORE.scriptEndRequested) return true;
 
     // A minimised window waits for events instead of running frames
     while ((CORE.flags & FLAG_WINDOW_MINIMIZED) && !(CORE.flags & FLAG_WINDOW_ALWAYS_RUN) && CORE.ready) {

@@ -3,14 +3,14 @@
 
 #include "engine_host.h"
 #include "audio/audio.h"
-#include "hosting/host_control.h"
+#include "core/core.h"
+#include "core/hooks.h"
 #include "text/font.h"
 #include "base/pixel_buffers.h"
 #include "textures/texture.h"
 
 static void (*frameEndHook)(void *data) = nullptr;
 static void *frameEndData = nullptr;
-static bool scriptEndRequested = false;
 
 void SetFrameEndHook(void (*hook)(void *data), void *data)
 {
@@ -20,23 +20,23 @@ void SetFrameEndHook(void (*hook)(void *data), void *data)
 
 void SetScriptEndRequested(bool requested)
 {
-    scriptEndRequested = requested;
+    CORE.scriptEndRequested = requested;
 }
 
-void HostFrameEnd(void)
+static void HostFrameEnd(void)
 {
     if (frameEndHook) frameEndHook(frameEndData);
 }
 
-bool HostScriptEndRequested(void)
+// A newly opened window starts a new run: the request that ended the last one is cleared
+static void HostWindowChange(WindowChange change)
 {
-    return scriptEndRequested;
+    if (change == WindowChange::Opened) CORE.scriptEndRequested = false;
 }
 
-void HostWindowOpened(void)
-{
-    scriptEndRequested = false;
-}
+[[maybe_unused]] static const bool hooksAdded =
+    CoreAddFrameEndHook(HostFrameEnd) &&
+    CoreAddWindowHook(HostWindowChange);
 
 void ReleaseLoadedResources(void)
 {
