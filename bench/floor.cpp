@@ -8,9 +8,10 @@
 // Otherwise it runs 661 cleared frames timed as the frame clock times a scene (update starts of
 // frames 61 to 661) and prints "floor N=0 frames=600 mean_ms=..." like the scenes' result lines.
 
+#include "lib/frame_stats.h"
+
 #include <SDL2/SDL.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -25,22 +26,6 @@ constexpr unsigned int kColorBufferBit = 0x00004000;
 double Seconds(Uint64 counter, Uint64 start)
 {
     return (double)(counter - start)/(double)SDL_GetPerformanceFrequency();
-}
-
-void PrintSummary(const std::vector<double> &starts)
-{
-    constexpr int kWarmUp = 60, kMeasured = 600;
-    std::vector<double> intervals;
-    for (int i = kWarmUp; i < kWarmUp + kMeasured; i++) intervals.push_back(starts[i + 1] - starts[i]);
-    double sum = 0.0;
-    for (double t : intervals) sum += t;
-    std::sort(intervals.begin(), intervals.end());
-    const double mean = sum/kMeasured;
-    const double median = (intervals[kMeasured/2 - 1] + intervals[kMeasured/2])/2;
-    const double p95 = intervals[(kMeasured*95 + 99)/100 - 1];
-    printf("floor N=0 frames=%d mean_ms=%.3f median_ms=%.3f fps=%.1f p95_ms=%.3f min_ms=%.3f max_ms=%.3f drawcalls=0\n",
-           kMeasured, mean*1000.0, median*1000.0, 1.0/mean, p95*1000.0, intervals.front()*1000.0,
-           intervals.back()*1000.0);
 }
 
 } // namespace
@@ -70,10 +55,10 @@ int main(int argc, char **argv)
 
     const Uint64 start = SDL_GetPerformanceCounter();
     std::vector<double> starts;
-    for (int frame = 1; frame <= 661; frame++) {
+    for (int frame = 1; frame <= kFrameStatsLastFrame; frame++) {
         starts.push_back(Seconds(SDL_GetPerformanceCounter(), start));
-        if (frame == 661) {
-            PrintSummary(starts);
+        if (frame == kFrameStatsLastFrame) {
+            printf("floor N=0 %s drawcalls=0\n", FrameStatsFields(starts).c_str());
             break;
         }
         clear(kColorBufferBit);
