@@ -13,8 +13,8 @@
 #include "input/gestures.h"
 #include "core/hooks.h"
 #include "numeric/saturate.h"
+#include "platform/platform.h"
 
-#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -65,11 +65,10 @@ static struct {
 static bool ValidKey(int key) { return key > 0 && key < MAX_KEYS; }
 static bool ValidButton(int button) { return button >= 0 && button < MAX_MOUSE_BUTTONS; }
 
-// The gesture detector's clock: milliseconds on a monotonic clock
+// The gesture detector's clock: milliseconds on the platform's clock (the frame's)
 static double NowMilliseconds(void)
 {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+    return PlatformGetTime()*1000.0;
 }
 
 // A position in window pixels as a fraction of the screen, for the gesture detector
