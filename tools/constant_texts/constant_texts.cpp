@@ -30,6 +30,8 @@ struct Row {
 #define CONFIG_FLAG(name, scriptName, value, note) { #scriptName, #value, note },
 #define TRACE_LOG_LEVEL(name, value, note) { #name, #value, note },
 #define MUSIC_CONTEXT_TYPE(name, value) { #name, #value, "" },
+#define COLOUR(name, red, green, blue, alpha) \
+    { #name, "Colour.new(" #red ", " #green ", " #blue ", " #alpha ")", "" },
 
 constexpr Row KEYBOARD_KEYS[] = {
 #include "constants/keyboard_keys.def"
@@ -58,6 +60,9 @@ constexpr Row TRACE_LOG_LEVELS[] = {
 constexpr Row MUSIC_CONTEXT_TYPES[] = {
 #include "constants/music_context_types.def"
 };
+constexpr Row COLOURS[] = {
+#include "constants/colours.def"
+};
 
 // A table by its file's stem. Aligned tables pad the names so the equals signs line up.
 struct Table {
@@ -83,6 +88,7 @@ constexpr Table TABLES[] = {
     MakeTable("config_flags", CONFIG_FLAGS, true),
     MakeTable("trace_log_levels", TRACE_LOG_LEVELS, true),
     MakeTable("music_context_types", MUSIC_CONTEXT_TYPES, true),
+    MakeTable("colours", COLOURS, true),
 };
 
 const Table *FindTable(const char *name)
