@@ -18,16 +18,17 @@ fi
 
 # The sanitizer pass: every script test again with the sanitizer build of zandor (those that
 # measure real time, labelled "timing", are left out: the sanitizers slow every frame), and the
-# unit tests of our ownership and input-state code and of the parsers of outside input.
+# unit tests of our ownership code and of the parsers of outside input, and the headless tests
+# (input, gestures, frame pacing on the null platform).
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZANDOR_SANITIZE=ON > /dev/null
-cmake --build build-sanitize -j "$(nproc)" --target zandor unit_tests
+cmake --build build-sanitize -j "$(nproc)" --target zandor unit_tests headless_tests
 # allocator_may_return_null: a huge allocation fails as it does without the sanitizer, so the
 # interpreter raises NoMemoryError instead of the sanitizer stopping the program.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd build-sanitize && ctest --output-on-failure -j 2 \
-  -R '^(script/stdlib/(json|require)_test|Registry|AnyOrder|InputState|ImageLoad|ImageColours|BytecodeCheck|ImageExport|DdsLoad|PixelDataSize|FontRaster|BMFont|ImageFont|FontTables|Utf8)')
+  -R '^(script/stdlib/(json|require)_test|headless/|Registry|AnyOrder|ImageLoad|ImageColours|BytecodeCheck|ImageExport|DdsLoad|PixelDataSize|FontRaster|BMFont|ImageFont|FontTables|Utf8|Decoder)')
 # Tests with a window: the graphics driver's threads and the modules it unloads at exit leave
 # small blocks the leak checker cannot attribute (no symbols once unloaded), so these run with
 # every memory and undefined-behaviour check but the leak check.

@@ -13,8 +13,8 @@
 #include "input/gestures.h"
 #include "core/hooks.h"
 #include "numeric/saturate.h"
+#include "platform/platform.h"
 
-#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,10 +22,6 @@
 static constexpr int MAX_KEYS = 512;
 static constexpr int MAX_KEY_QUEUE = 16;
 static constexpr int MAX_MOUSE_BUTTONS = 3;
-
-// Modifier keys, for telling Control-F12 from F12
-static constexpr int KEY_LEFT_SHIFT = 340, KEY_LEFT_ALT = 342, KEY_LEFT_SUPER = 343;
-static constexpr int KEY_RIGHT_SHIFT = 344, KEY_RIGHT_ALT = 346, KEY_RIGHT_SUPER = 347;
 
 struct KeyboardState {
     unsigned char current[MAX_KEYS] = {};
@@ -69,11 +65,10 @@ static struct {
 static bool ValidKey(int key) { return key > 0 && key < MAX_KEYS; }
 static bool ValidButton(int button) { return button >= 0 && button < MAX_MOUSE_BUTTONS; }
 
-// The gesture detector's clock: milliseconds on a monotonic clock
+// The gesture detector's clock: milliseconds on the platform's clock (the frame's)
 static double NowMilliseconds(void)
 {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+    return PlatformGetTime()*1000.0;
 }
 
 // A position in window pixels as a fraction of the screen, for the gesture detector

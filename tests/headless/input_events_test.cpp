@@ -1,21 +1,15 @@
 // What the input poll does beyond keys and buttons: dropped files, touch emulation, the gesture
 // detector fed by the mouse, the disabled cursor's relative motion and F12.
 
-#include "input/input.h"
-
-#include <gtest/gtest.h>
+#include "null_window.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-class InputEvents : public ::testing::Test {
+class InputEvents : public NullWindow {
 protected:
-    void SetUp() override { InputReset(); }
-    void TearDown() override { InputReset(); }
-    template <class Events> void Poll(Events events) { InputBeginPoll(); events(); }
-
     static std::vector<std::string> Dropped()
     {
         int count = -1;
@@ -31,18 +25,18 @@ TEST_F(InputEvents, EachDropReplacesTheListAndClearingEmptiesIt)
     EXPECT_FALSE(IsFileDropped());
     EXPECT_TRUE(Dropped().empty());
 
-    Poll([] { InputDropFileEvent("/tmp/a.png"); InputDropFileEvent("/tmp/b.wav"); });
+    Frame({ Drop("/tmp/a.png"), Drop("/tmp/b.wav") });
     EXPECT_TRUE(IsFileDropped());
     EXPECT_EQ(Dropped(), (std::vector<std::string>{ "/tmp/a.png", "/tmp/b.wav" }));
 
-    Poll([] {});
+    Frame();
     EXPECT_EQ(Dropped().size(), 2u);            // kept until cleared or replaced
 
-    Poll([] { InputDropFileEvent("/tmp/c.txt"); });
+    Frame({ Drop("/tmp/c.txt") });
     EXPECT_EQ(Dropped(), (std::vector<std::string>{ "/tmp/c.txt" }));
 
     // A drop announced by its beginning, in the same poll as another: the second one wins
-    Poll([] { InputDropFileEvent("/tmp/d"); InputDropBeginEvent(); InputDropFileEvent("/tmp/e"); });
+    Frame({ Drop("/tmp/d"), Window(PLATFORM_EVENT_DROP_BEGIN), Drop("/tmp/e") });
     EXPECT_EQ(Dropped(), (std::vector<std::string>{ "/tmp/e" }));
 
     ClearDroppedFiles();
@@ -55,7 +49,8 @@ TEST_F(InputEvents, EachDropReplacesTheListAndClearingEmptiesIt)
 TEST_F(InputEvents, LongDroppedPathsAreKeptWhole)
 {
     const std::string longPath = "/tmp/" + std::string(4000, 'x') + ".png";
-    Poll([&] { for (int i = 0; i < 50; i++) InputDropFileEvent(longPath.c_str()); });
+    std::vector<PlatformEvent> drops(50, Drop(longPath.c_str()));
+    Frame(drops);
     std::vector<std::string> dropped = Dropped();
     ASSERT_EQ(dropped.size(), 50u);
     for (const std::string &path : dropped) EXPECT_EQ(path, longPath);
@@ -63,7 +58,7 @@ TEST_F(InputEvents, LongDroppedPathsAreKeptWhole)
 
 TEST_F(InputEvents, TouchPointZeroIsThePointer)
 {
-    Poll([] { InputMouseMotionEvent(100, 50, 0, 0); });
+    Frame({ Motion(100, 50, 0, 0) });
     SetMouseOffset(10, 20);
     SetMouseScale(2.0f, 2.0f);
     Vector2 touch = GetTouchPosition(0);
@@ -82,39 +77,39 @@ TEST_F(InputEvents, TouchPointZeroIsThePointer)
 
 TEST_F(InputEvents, MouseFeedsTheGestureDetector)
 {
-    Poll([] { InputMouseMotionEvent(100, 100, 0, 0); });
+    Frame({ Motion(100, 100, 0, 0) });
     EXPECT_EQ(GetGestureDetected(), 0);
-    Poll([] { InputMouseButtonEvent(0, true); });
+    Frame({ Button(0, true) });
     EXPECT_EQ(GetGestureDetected(), 1);         // tap
-    Poll([] {});
+    Frame();
     EXPECT_EQ(GetGestureDetected(), 4);         // hold
-    Poll([] { InputMouseMotionEvent(300, 100, 200, 0); });
+    Frame({ Motion(300, 100, 200, 0) });
     EXPECT_EQ(GetGestureDetected(), 8);         // drag
     SetGesturesEnabled(1);
     EXPECT_EQ(GetGestureDetected(), 0);
     SetGesturesEnabled(0x3FF);
-    Poll([] { InputMouseButtonEvent(0, false); });
+    Frame({ Button(0, false) });
     EXPECT_NE(GetGestureDetected(), 8);         // a swipe or nothing, never still a drag
-    Poll([] {});
+    Frame();
     EXPECT_EQ(GetGestureDetected(), 0);
 
     // A click within one poll never shows as a tap; a right button drives it the same way
-    Poll([] { InputMouseButtonEvent(0, true); InputMouseButtonEvent(0, false); });
+    Frame({ Button(0, true), Button(0, false) });
     EXPECT_EQ(GetGestureDetected(), 0);
-    Poll([] { InputMouseButtonEvent(1, true); });
+    Frame({ Button(1, true) });
     EXPECT_EQ(GetGestureDetected(), 2);         // second press, near and soon: double tap
 }
 
 TEST_F(InputEvents, DisabledCursorAddsRelativeMotionToTheRawPosition)
 {
-    Poll([] { InputMouseMotionEvent(100, 100, 0, 0); });
+    Frame({ Motion(100, 100, 0, 0) });
     DisableCursor();
-    Poll([] { InputMouseMotionEvent(400, 300, -150, 20); InputMouseMotionEvent(400, 300, -30, 5); });
+    Frame({ Motion(400, 300, -150, 20), Motion(400, 300, -30, 5) });
     Vector2 position = GetMousePosition();
     EXPECT_FLOAT_EQ(position.x, -80.0f);        // may leave the window
     EXPECT_FLOAT_EQ(position.y, 125.0f);
     EnableCursor();
-    Poll([] { InputMouseMotionEvent(10, 20, 5, 5); });
+    Frame({ Motion(10, 20, 5, 5) });
     position = GetMousePosition();
     EXPECT_FLOAT_EQ(position.x, 10.0f);
     EXPECT_FLOAT_EQ(position.y, 20.0f);
@@ -122,8 +117,8 @@ TEST_F(InputEvents, DisabledCursorAddsRelativeMotionToTheRawPosition)
 
 TEST_F(InputEvents, LosingTheFocusLetsGoOfHeldButtons)
 {
-    Poll([] { InputMouseButtonEvent(0, true); InputMouseButtonEvent(2, true); });
-    Poll([] { InputFocusLostEvent(); });
+    Frame({ Button(0, true), Button(2, true) });
+    Frame({ Window(PLATFORM_EVENT_FOCUS_LOST) });
     EXPECT_TRUE(IsMouseButtonReleased(0));
     EXPECT_TRUE(IsMouseButtonReleased(2));
     EXPECT_FALSE(IsMouseButtonReleased(1));
@@ -132,12 +127,12 @@ TEST_F(InputEvents, LosingTheFocusLetsGoOfHeldButtons)
 
 TEST_F(InputEvents, F12PressesAreNotRecorded)
 {
-    Poll([] { InputKeyEvent(KEY_F12, true); });
+    Frame({ Key(KEY_F12, true) });
     EXPECT_FALSE(IsKeyPressed(KEY_F12));
     EXPECT_FALSE(IsKeyDown(KEY_F12));
     EXPECT_EQ(GetKeyPressed(), 0);
 
-    Poll([] { InputKeyEvent(KEY_LEFT_CONTROL, true); InputKeyEvent(KEY_F12, true); });
+    Frame({ Key(KEY_LEFT_CONTROL, true), Key(KEY_F12, true) });
     EXPECT_TRUE(IsKeyPressed(KEY_LEFT_CONTROL));
     EXPECT_FALSE(IsKeyDown(KEY_F12));
     EXPECT_EQ(GetKeyPressed(), KEY_LEFT_CONTROL);

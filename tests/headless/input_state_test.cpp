@@ -1,34 +1,28 @@
-// The keyboard and mouse state as the event pump feeds it, poll by poll.
+// The keyboard and mouse state as the event pump feeds it, frame by frame: each frame's poll
+// delivers the events queued on the null platform.
 
-#include "input/input.h"
-
-#include <gtest/gtest.h>
+#include "null_window.h"
 
 #include <string>
 #include <vector>
 
-class InputState : public ::testing::Test {
-protected:
-    void SetUp() override { InputReset(); }
-    // One event poll: previous <- current, then the events.
-    template <class Events> void Poll(Events events) { InputBeginPoll(); events(); }
-};
+class InputState : public NullWindow {};
 
 TEST_F(InputState, PressedAndReleasedLastOnePollEach)
 {
-    Poll([] { InputKeyEvent(KEY_SPACE, true); });
+    Frame({ Key(KEY_SPACE, true) });
     EXPECT_TRUE(IsKeyPressed(KEY_SPACE));
     EXPECT_TRUE(IsKeyDown(KEY_SPACE));
 
-    Poll([] {});
+    Frame();
     EXPECT_FALSE(IsKeyPressed(KEY_SPACE));
     EXPECT_TRUE(IsKeyDown(KEY_SPACE));
 
-    Poll([] { InputKeyEvent(KEY_SPACE, false); });
+    Frame({ Key(KEY_SPACE, false) });
     EXPECT_TRUE(IsKeyReleased(KEY_SPACE));
     EXPECT_TRUE(IsKeyUp(KEY_SPACE));
 
-    Poll([] {});
+    Frame();
     EXPECT_FALSE(IsKeyReleased(KEY_SPACE));
 }
 
@@ -57,14 +51,11 @@ TEST_F(InputState, TapsWithinOnePollReadPressedThenReleasedNeverDown)
     };
     for (const TapCase &c : cases) {
         for (int device = 0; device < 2; device++) {
-            InputReset();
+            Reopen();
             for (size_t i = 0; i < c.polls.size(); i++) {
-                Poll([&] {
-                    for (bool down : c.polls[i]) {
-                        if (device == 0) InputKeyEvent(KEY_SPACE, down);
-                        else InputMouseButtonEvent(0, down);
-                    }
-                });
+                std::vector<PlatformEvent> events;
+                for (bool down : c.polls[i]) events.push_back(device == 0 ? Key(KEY_SPACE, down) : Button(0, down));
+                Frame(events);
                 std::string got = device == 0
                     ? Answers(IsKeyPressed(KEY_SPACE), IsKeyDown(KEY_SPACE), IsKeyReleased(KEY_SPACE))
                     : Answers(IsMouseButtonPressed(0), IsMouseButtonDown(0),
@@ -80,7 +71,7 @@ TEST_F(InputState, TapsWithinOnePollReadPressedThenReleasedNeverDown)
 
 TEST_F(InputState, TapWithinOnePollAlsoReachesTheQueueOnce)
 {
-    Poll([] { InputKeyEvent(65, true); InputKeyEvent(65, false); });
+    Frame({ Key(65, true), Key(65, false) });
     EXPECT_TRUE(IsKeyPressed(65));
     EXPECT_EQ(GetKeyPressed(), 65);
     EXPECT_EQ(GetKeyPressed(), 0);
@@ -88,41 +79,44 @@ TEST_F(InputState, TapWithinOnePollAlsoReachesTheQueueOnce)
 
 TEST_F(InputState, KeyQueueKeepsOrderHoldsSixteenAndEmptiesEachPoll)
 {
-    Poll([] { for (int key = 65; key < 65 + 20; key++) InputKeyEvent(key, true); });
+    std::vector<PlatformEvent> presses;
+    for (int key = 65; key < 65 + 20; key++) presses.push_back(Key(key, true));
+    Frame(presses);
     for (int key = 65; key < 65 + 16; key++) EXPECT_EQ(GetKeyPressed(), key);
     EXPECT_EQ(GetKeyPressed(), 0);
 
-    Poll([] { InputKeyEvent(KEY_SPACE, true); InputCharEvent(0x263A); });
-    Poll([] {});
+    Frame({ Key(KEY_SPACE, true), Text("\u263A") });
+    Frame();
     EXPECT_EQ(GetKeyPressed(), 0);
     EXPECT_EQ(GetCharPressed(), 0);
 }
 
 TEST_F(InputState, RepeatsSetStateButAreNotQueuedTwice)
 {
-    Poll([] { InputKeyEvent(KEY_SPACE, true); InputKeyEvent(KEY_SPACE, true); });
+    Frame({ Key(KEY_SPACE, true), Key(KEY_SPACE, true) });
     EXPECT_EQ(GetKeyPressed(), KEY_SPACE);
     EXPECT_EQ(GetKeyPressed(), 0);
 }
 
 TEST_F(InputState, ExitKeyPressAsksToCloseAndIsNotRecorded)
 {
-    bool close = false;
-    Poll([&] { close = InputKeyEvent(KEY_ESCAPE, true); });
-    EXPECT_TRUE(close);
+    Frame({ Key(KEY_ESCAPE, true) });
+    EXPECT_TRUE(WindowShouldClose());
+    EXPECT_FALSE(WindowShouldClose());          // once per request
     EXPECT_FALSE(IsKeyDown(KEY_ESCAPE));
     EXPECT_EQ(GetKeyPressed(), 0);
 
     SetExitKey(81);     // Q
-    Poll([&] { close = InputKeyEvent(KEY_ESCAPE, true); });
-    EXPECT_FALSE(close);
+    Frame({ Key(KEY_ESCAPE, true) });
+    EXPECT_FALSE(WindowShouldClose());
     EXPECT_TRUE(IsKeyPressed(KEY_ESCAPE));
-    Poll([&] { close = InputKeyEvent(81, true); });
-    EXPECT_TRUE(close);
+    Frame({ Key(81, true) });
+    EXPECT_TRUE(WindowShouldClose());
 
     SetExitKey(KEY_NULL);
-    Poll([&] { close = InputKeyEvent(KEY_NULL, true); });
-    EXPECT_FALSE(close);
+    Frame({ Key(KEY_NULL, true) });             // a key the platform does not know
+    EXPECT_FALSE(WindowShouldClose());
+    SetExitKey(KEY_ESCAPE);
 }
 
 TEST_F(InputState, KeysOutsideTheTableAnswerFalse)
@@ -132,18 +126,18 @@ TEST_F(InputState, KeysOutsideTheTableAnswerFalse)
         EXPECT_FALSE(IsKeyPressed(key)) << key;
         EXPECT_FALSE(IsKeyUp(key)) << key;     // neither down nor up: not a key
     }
-    Poll([] { InputKeyEvent(-1, true); });      // an unknown key is queued, not stored
+    Frame({ Key(-1, true) });      // an unknown key is queued, not stored
     EXPECT_EQ(GetKeyPressed(), -1);
 }
 
 TEST_F(InputState, MouseButtonPressedForExactlyOnePoll)
 {
-    Poll([] { InputMouseButtonEvent(0, true); });
+    Frame({ Button(0, true) });
     EXPECT_TRUE(IsMouseButtonPressed(0));
-    Poll([] {});
+    Frame();
     EXPECT_FALSE(IsMouseButtonPressed(0));
     EXPECT_TRUE(IsMouseButtonDown(0));
-    Poll([] { InputMouseButtonEvent(0, false); });
+    Frame({ Button(0, false) });
     EXPECT_TRUE(IsMouseButtonReleased(0));
     for (int button : { -1, 3, 7 }) {
         EXPECT_FALSE(IsMouseButtonDown(button));
@@ -153,7 +147,7 @@ TEST_F(InputState, MouseButtonPressedForExactlyOnePoll)
 
 TEST_F(InputState, MousePositionAppliesOffsetThenScale)
 {
-    Poll([] { InputMouseMoveEvent(100, 50); });
+    Frame({ Motion(100, 50) });
     SetMouseOffset(10, 20);
     SetMouseScale(2.0f, 2.0f);
     Vector2 position = GetMousePosition();
@@ -165,10 +159,10 @@ TEST_F(InputState, MousePositionAppliesOffsetThenScale)
 
 TEST_F(InputState, WheelIsReportedOnePollLateAndTheLastEventWins)
 {
-    Poll([] { InputMouseWheelEvent(1.0f); InputMouseWheelEvent(-2.0f); });
+    Frame({ Wheel(1.0f), Wheel(-2.0f) });
     EXPECT_EQ(GetMouseWheelMove(), 0.0f);
-    Poll([] {});
+    Frame();
     EXPECT_EQ(GetMouseWheelMove(), -2.0f);
-    Poll([] {});
+    Frame();
     EXPECT_EQ(GetMouseWheelMove(), 0.0f);
 }

@@ -1,0 +1,87 @@
+// A renderer that draws nothing, for the null platform (no GL context): the batch accepts and
+// drops every vertex, textures are ids handed out once each and remembered while loaded, and
+// reading the screen back answers the last clear colour, opaque.
+
+#include "render/render.h"
+
+#include <cstddef>
+#include <set>
+
+static struct {
+    bool ready = false;
+    Color clearColor = { 0, 0, 0, 255 };
+    unsigned int nextTexture = 2;       // 1 is the white texture
+    std::set<unsigned int> textures;
+} renderer;
+
+bool RenderInit(int framebufferWidth, int framebufferHeight, int width, int height)
+{
+    renderer.ready = true;
+    renderer.clearColor = Color{ 0, 0, 0, 255 };
+    renderer.textures = { RenderWhiteTextureId() };
+    return true;
+}
+
+void RenderClose(void)
+{
+    renderer.ready = false;
+    renderer.textures.clear();
+}
+
+void RenderSetViewport(int framebufferWidth, int framebufferHeight, int width, int height) {}
+void RenderSetModelview(const float *matrix) {}
+void RenderSetScissor(bool enabled, int x, int y, int width, int height) {}
+
+void RenderClear(Color color)
+{
+    renderer.clearColor = color;
+}
+
+void RenderEndFrame(void) {}
+void RenderBegin(RenderPrimitive primitive, unsigned int textureId) {}
+void RenderReserve(int vertexCount) {}
+void RenderVertex(float x, float y, float u, float v, Color color) {}
+void RenderFlush(void) {}
+
+unsigned int RenderWhiteTextureId(void)
+{
+    return 1;
+}
+
+int RenderGetDrawCallsLastFrame(void)
+{
+    return 0;
+}
+
+bool RenderIsReady(void)
+{
+    return renderer.ready;
+}
+
+std::vector<Color> RenderReadScreenPixels(int width, int height)
+{
+    if (!renderer.ready || width <= 0 || height <= 0) return {};
+    Color opaque = renderer.clearColor;     // the window has no alpha to read, as in GL
+    opaque.a = 255;
+    return std::vector<Color>((size_t)width*(size_t)height, opaque);
+}
+
+unsigned int RenderLoadTexture(const void *data, int width, int height, int format, int mipmaps)
+{
+    if (!renderer.ready || width <= 0 || height <= 0) return 0;
+    unsigned int id = renderer.nextTexture++;
+    renderer.textures.insert(id);
+    return id;
+}
+
+void RenderUnloadTexture(unsigned int id)
+{
+    if (id != RenderWhiteTextureId()) renderer.textures.erase(id);
+}
+
+void RenderSetTextureFilterLinear(unsigned int id, bool linear) {}
+
+bool RenderIsTexture(unsigned int id)
+{
+    return renderer.textures.count(id) != 0;
+}
