@@ -1,4 +1,4 @@
-// WAV, Ogg Vorbis and MP3 through libsndfile from memory, each container asked for in turn.
+// WAV, Ogg Vorbis and MP3 from memory, each container asked for in turn.
 
 #include "audio/decoders/decoder.h"
 #include "engine.h"
@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     for (int kind : { MUSIC_AUDIO_WAV, MUSIC_AUDIO_OGG, MUSIC_AUDIO_MP3 }) {
         PcmData pcm;
-        SndfileDecodeMemory(data, size, kind, pcm);
+        DecodeAudioMemory(data, size, kind, pcm);
     }
     return 0;
 }

@@ -8,7 +8,7 @@ packages=(
   mruby libmruby-dev
   libsdl2-dev libepoxy-dev libgl1-mesa-dri
   libpng-dev libjpeg62-turbo-dev libgif-dev libstb-dev
-  libfreetype-dev libsndfile1-dev libopenmpt-dev libsamplerate0-dev libphysfs-dev zlib1g-dev
+  libfreetype-dev libsndfile1-dev libvorbis-dev libopenmpt-dev libsamplerate0-dev libphysfs-dev zlib1g-dev
   libgtest-dev xvfb xauth xdotool sox x11-utils imagemagick fonts-dejavu-core python3
   time
 )

@@ -28,7 +28,7 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:allocator_may_return_null=1
 export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd build-sanitize && ctest --output-on-failure -j 2 \
-  -R '^(script/stdlib/(json|require)_test|headless/|Registry|AnyOrder|ImageLoad|ImageColours|BytecodeCheck|ImageExport|DdsLoad|PixelDataSize|FontRaster|BMFont|ImageFont|FontTables|Utf8)')
+  -R '^(script/stdlib/(json|require)_test|headless/|Registry|AnyOrder|ImageLoad|ImageColours|BytecodeCheck|ImageExport|DdsLoad|PixelDataSize|FontRaster|BMFont|ImageFont|FontTables|Utf8|Decoder)')
 # Tests with a window: the graphics driver's threads and the modules it unloads at exit leave
 # small blocks the leak checker cannot attribute (no symbols once unloaded), so these run with
 # every memory and undefined-behaviour check but the leak check.

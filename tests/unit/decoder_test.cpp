@@ -6,6 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define HEAP_FROM_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HEAP_FROM_SANITIZER 1
+#endif
+#endif
+#ifdef HEAP_FROM_SANITIZER
+extern "C" size_t __sanitizer_get_current_allocated_bytes(void);    // GCC ships no header for it
+#else
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -37,6 +50,16 @@ unsigned ReadToEnd(Decoder &decoder, unsigned limit)
     return total;
 }
 
+// Bytes the heap holds now: the sanitizer's count in the sanitizer build, glibc's otherwise.
+size_t HeapInUse()
+{
+#ifdef HEAP_FROM_SANITIZER
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
 }  // namespace
 
 TEST(Decoder, DecodesWholeSoundsOfEachKind)
@@ -48,7 +71,7 @@ TEST(Decoder, DecodesWholeSoundsOfEachKind)
                            Case{ "tone.mp3", MUSIC_AUDIO_MP3, 1, 44100, 22050 } }) {
         std::vector<unsigned char> bytes = Bytes(c.name);
         PcmData pcm;
-        ASSERT_TRUE(SndfileDecodeMemory(bytes.data(), bytes.size(), c.type, pcm)) << c.name;
+        ASSERT_TRUE(DecodeAudioMemory(bytes.data(), bytes.size(), c.type, pcm)) << c.name;
         EXPECT_EQ(pcm.channels, c.channels) << c.name;
         EXPECT_EQ(pcm.sampleRate, c.rate) << c.name;
         EXPECT_NEAR(pcm.frames, c.frames, 1200u) << c.name;
@@ -63,11 +86,11 @@ TEST(Decoder, RefusesBytesThatAreNotTheNamedKind)
 {
     PcmData pcm;
     std::vector<unsigned char> ogg = Bytes("tone.ogg"), wav = Bytes("tone.wav"), garbage = Bytes("garbage.wav");
-    EXPECT_FALSE(SndfileDecodeMemory(ogg.data(), ogg.size(), MUSIC_AUDIO_WAV, pcm));
-    EXPECT_FALSE(SndfileDecodeMemory(wav.data(), wav.size(), MUSIC_AUDIO_OGG, pcm));
-    EXPECT_FALSE(SndfileDecodeMemory(wav.data(), wav.size(), MUSIC_AUDIO_MP3, pcm));
-    EXPECT_FALSE(SndfileDecodeMemory(garbage.data(), garbage.size(), MUSIC_AUDIO_WAV, pcm));
-    EXPECT_FALSE(SndfileDecodeMemory(wav.data(), 10, MUSIC_AUDIO_WAV, pcm));
+    EXPECT_FALSE(DecodeAudioMemory(ogg.data(), ogg.size(), MUSIC_AUDIO_WAV, pcm));
+    EXPECT_FALSE(DecodeAudioMemory(wav.data(), wav.size(), MUSIC_AUDIO_OGG, pcm));
+    EXPECT_FALSE(DecodeAudioMemory(wav.data(), wav.size(), MUSIC_AUDIO_MP3, pcm));
+    EXPECT_FALSE(DecodeAudioMemory(garbage.data(), garbage.size(), MUSIC_AUDIO_WAV, pcm));
+    EXPECT_FALSE(DecodeAudioMemory(wav.data(), 10, MUSIC_AUDIO_WAV, pcm));
 }
 
 TEST(Decoder, StreamsReadToTheirEndAndRewind)
@@ -128,4 +151,34 @@ TEST(Decoder, RefusesMissingFilesAndFilesOfAnotherKind)
     EXPECT_EQ(OpenDecoder(Fixture("garbage.xm").c_str(), MUSIC_MODULE_XM, 48000), nullptr);
     EXPECT_EQ(OpenDecoder(Fixture("tone.flac").c_str(), MUSIC_AUDIO_FLAC, 48000), nullptr);
     EXPECT_EQ(OpenDecoder(Fixture("song.xm").c_str(), MUSIC_MODULE_XM, 0), nullptr);
+}
+
+TEST(Decoder, DamagedOggFilesAreRefusedWithoutLeavingMemoryBehind)
+{
+    // Ogg Vorbis cut after its identification header, one whose setup page is damaged, and the cut
+    // one behind one and two ID3 tags, where the WAV and MP3 readers look for their container.
+    // Each is asked for as every kind, from memory and as a stream; nothing may stay allocated.
+    std::vector<unsigned char> cut = Bytes("identification_header_only.ogg");
+    std::vector<unsigned char> tag = { 'I', 'D', '3', 4, 0, 0, 0, 0, 0, 20 };
+    tag.resize(tag.size() + 20, 0);
+    std::vector<unsigned char> tagged = tag, twiceTagged = tag;
+    tagged.insert(tagged.end(), cut.begin(), cut.end());
+    twiceTagged.insert(twiceTagged.end(), tagged.begin(), tagged.end());
+    const std::vector<std::vector<unsigned char>> inputs = { cut, Bytes("damaged_setup_page.ogg"), tagged, twiceTagged };
+    const char *files[] = { "identification_header_only.ogg", "damaged_setup_page.ogg" };
+    const int kinds[] = { MUSIC_AUDIO_WAV, MUSIC_AUDIO_OGG, MUSIC_AUDIO_MP3 };
+
+    auto refuseAll = [&]() {
+        for (int kind : kinds) {
+            for (const std::vector<unsigned char> &bytes : inputs) {
+                PcmData pcm;
+                EXPECT_FALSE(DecodeAudioMemory(bytes.data(), bytes.size(), kind, pcm)) << kind;
+            }
+            for (const char *name : files) EXPECT_EQ(OpenDecoder(Fixture(name).c_str(), kind, 48000), nullptr) << name;
+        }
+    };
+    refuseAll();    // the libraries' one-time allocations happen here
+    const size_t before = HeapInUse();
+    for (int round = 0; round < 50; round++) refuseAll();
+    EXPECT_LT((long long)HeapInUse() - (long long)before, 64 * 1024) << "bytes left behind by 50 rounds of refused files";
 }

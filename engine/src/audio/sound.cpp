@@ -17,10 +17,10 @@ static bool DecodeWave(const char *fileName, const std::vector<unsigned char> &b
 {
     const std::string ext = GetFileExtensionLower(fileName);
     if (ext == ".wav") {
-        if (SndfileDecodeMemory(bytes.data(), bytes.size(), MUSIC_AUDIO_WAV, pcm)) return true;
+        if (DecodeAudioMemory(bytes.data(), bytes.size(), MUSIC_AUDIO_WAV, pcm)) return true;
         TraceLog(LOG_WARNING, "WAVE: Failed to load WAV data");
     } else if (ext == ".ogg") {
-        if (SndfileDecodeMemory(bytes.data(), bytes.size(), MUSIC_AUDIO_OGG, pcm)) {
+        if (DecodeAudioMemory(bytes.data(), bytes.size(), MUSIC_AUDIO_OGG, pcm)) {
             double seconds = (double)pcm.frames / pcm.sampleRate;
             if (seconds > 10.0)
                 TraceLog(LOG_WARNING, "WAVE: OGG audio length larger than 10 seconds (%f sec.), that's a big file in memory, consider music streaming", seconds);
@@ -29,7 +29,7 @@ static bool DecodeWave(const char *fileName, const std::vector<unsigned char> &b
         }
         TraceLog(LOG_WARNING, "WAVE: Failed to load OGG data");
     } else if (ext == ".mp3") {
-        if (SndfileDecodeMemory(bytes.data(), bytes.size(), MUSIC_AUDIO_MP3, pcm)) {
+        if (DecodeAudioMemory(bytes.data(), bytes.size(), MUSIC_AUDIO_MP3, pcm)) {
             TraceLog(LOG_INFO, "WAVE: MP3 file loaded successfully (%i Hz, 32 bit, %s)", pcm.sampleRate, ChannelsName(pcm.channels));
             if (pcm.channels > 2) TraceLog(LOG_WARNING, "WAVE: MP3 channels number (%i) not supported", pcm.channels);
             return true;

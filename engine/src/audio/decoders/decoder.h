@@ -1,6 +1,6 @@
 // Decoders turn a file into interleaved float PCM. They know nothing about devices or mixing.
-// sndfile_decoder.cpp reads WAV, Ogg Vorbis and MP3 (whole sounds and streams);
-// openmpt_decoder.cpp renders XM and MOD tracker modules.
+// sndfile_decoder.cpp reads WAV and MP3, vorbis_decoder.cpp Ogg Vorbis (whole sounds and
+// streams); openmpt_decoder.cpp renders XM and MOD tracker modules. decoder.cpp picks one.
 #pragma once
 
 #include <cstddef>
@@ -32,16 +32,20 @@ struct PcmData {
 
 // Decodes a whole file held in memory. `contextType` (MUSIC_AUDIO_WAV, _OGG or _MP3) names the
 // container the bytes must hold; other content is refused. Answers false on failure.
-bool SndfileDecodeMemory(const unsigned char *data, size_t size, int contextType, PcmData &pcm);
+bool DecodeAudioMemory(const unsigned char *data, size_t size, int contextType, PcmData &pcm);
 
-// Opens a file for streaming; nullptr when it cannot be opened or is not of the named kind.
+// Opens the stream decoder for `contextType`; nullptr on failure.
+Decoder *OpenDecoder(const char *fileName, int contextType, int moduleRate);
+
+// The same per library. libsndfile takes MUSIC_AUDIO_WAV and _MP3; streams are nullptr when the
+// file cannot be opened or is not of the named kind.
+bool SndfileDecodeMemory(const unsigned char *data, size_t size, int contextType, PcmData &pcm);
 Decoder *SndfileOpenStream(const char *fileName, int contextType);
+bool VorbisDecodeMemory(const unsigned char *data, size_t size, PcmData &pcm);
+Decoder *VorbisOpenStream(const char *fileName);
 
 // Opens a tracker module (MUSIC_MODULE_XM or _MOD) rendered as stereo at `sampleRate`;
 // nullptr when it cannot be opened or is not of the named kind.
 Decoder *OpenmptOpenStream(const char *fileName, int contextType, int sampleRate);
 // The same from a module held in memory (libopenmpt copies what it keeps).
 Decoder *OpenmptOpenMemory(const unsigned char *data, size_t size, int contextType, int sampleRate);
-
-// Opens the stream decoder for `contextType`; nullptr on failure.
-Decoder *OpenDecoder(const char *fileName, int contextType, int moduleRate);

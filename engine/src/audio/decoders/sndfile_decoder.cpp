@@ -1,23 +1,19 @@
-// WAV, Ogg Vorbis and MP3 through libsndfile: whole sounds from memory, music streamed from disk
-// (or from memory, for a file of the mounted archive).
-// The container must match the kind the caller asks for: a ".wav" holding Vorbis is refused.
+// WAV and MP3 through libsndfile: whole sounds from memory, music streamed from disk (or from
+// memory, for a file of the mounted archive). Ogg Vorbis has its own decoder (vorbis_decoder.cpp).
+// The container must match the kind the caller asks for: a ".wav" holding MP3 is refused.
 
+#include "audio/decoders/byte_source.h"
 #include "audio/decoders/decoder.h"
-#include "core/archive.h"
 #include "engine.h"
 
 #include <sndfile.h>
-
-#include <cstring>
 
 // Does the opened file hold the container `contextType` names?
 static bool IsExpectedFormat(const SF_INFO &info, int contextType)
 {
     const int major = info.format & SF_FORMAT_TYPEMASK;
-    const int minor = info.format & SF_FORMAT_SUBMASK;
     switch (contextType) {
         case MUSIC_AUDIO_WAV: return major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX || major == SF_FORMAT_RF64;
-        case MUSIC_AUDIO_OGG: return major == SF_FORMAT_OGG && minor == SF_FORMAT_VORBIS;
         case MUSIC_AUDIO_MP3: return major == SF_FORMAT_MPEG;
         default: return false;
     }
@@ -31,7 +27,6 @@ static bool IsUsable(const SF_INFO &info)
 // Bits per sample a stream of this file reports: 8, 16 or 32 (24-bit data is reported as 16).
 static int StreamSampleSize(const SF_INFO &info, int contextType)
 {
-    if (contextType == MUSIC_AUDIO_OGG) return 16;
     if (contextType == MUSIC_AUDIO_MP3) return 32;
     switch (info.format & SF_FORMAT_SUBMASK) {
         case SF_FORMAT_PCM_U8: case SF_FORMAT_PCM_S8: return 8;
@@ -40,64 +35,66 @@ static int StreamSampleSize(const SF_INFO &info, int contextType)
     }
 }
 
+// Does an Ogg page start where libsndfile looks for the container, past any ID3v2 tags?
+// Such a file is never WAV or MP3, and libsndfile's Ogg reader loses the Vorbis setup it
+// allocated when a stream's headers are damaged, so it never sees one.
+static bool StartsWithOggPage(ByteSource &source)
+{
+    unsigned char head[10];
+    int64_t offset = 0;
+    for (int tags = 0; tags < 64; tags++) {
+        if (source.Seek(offset, SEEK_SET) != offset || source.Read(head, 10) < 4) break;
+        if (head[0] == 'O' && head[1] == 'g' && head[2] == 'g' && head[3] == 'S') return true;
+        if (head[0] != 'I' || head[1] != 'D' || head[2] != '3' || source.position != offset + 10) break;
+        // The tag's size follows its 10-byte header as four 7-bit digits.
+        offset += 10 + ((int64_t)(head[6] & 0x7f) << 21 | (head[7] & 0x7f) << 14 | (head[8] & 0x7f) << 7 | (head[9] & 0x7f));
+    }
+    return false;
+}
+
+//----------------------------------------------------------------------------------
+// libsndfile's view of a ByteSource
+//----------------------------------------------------------------------------------
+
+static sf_count_t SourceLength(void *user) { return ((ByteSource *)user)->size; }
+static sf_count_t SourceTell(void *user) { return ((ByteSource *)user)->position; }
+static sf_count_t SourceSeek(sf_count_t offset, int whence, void *user) { return ((ByteSource *)user)->Seek(offset, whence); }
+static sf_count_t SourceRead(void *ptr, sf_count_t count, void *user) { return ((ByteSource *)user)->Read(ptr, count); }
+static sf_count_t SourceWrite(const void *, sf_count_t, void *) { return 0; }
+
+static SF_VIRTUAL_IO source_io = { SourceLength, SourceSeek, SourceRead, SourceWrite, SourceTell };
+
+// Opens `source` as the named kind; nullptr when it holds anything else.
+static SNDFILE *OpenAs(ByteSource &source, int contextType, SF_INFO &info)
+{
+    if (StartsWithOggPage(source) || source.Seek(0, SEEK_SET) != 0) return nullptr;
+    SNDFILE *sf = sf_open_virtual(&source_io, SFM_READ, &info, &source);
+    if (sf != nullptr && (!IsExpectedFormat(info, contextType) || !IsUsable(info))) {
+        sf_close(sf);
+        return nullptr;
+    }
+    return sf;
+}
+
 //----------------------------------------------------------------------------------
 // Whole files from memory
 //----------------------------------------------------------------------------------
 
-struct MemoryFile {
-    const unsigned char *data;
-    sf_count_t size;
-    sf_count_t position;
-};
-
-static sf_count_t MemoryLength(void *user) { return ((MemoryFile *)user)->size; }
-static sf_count_t MemoryTell(void *user) { return ((MemoryFile *)user)->position; }
-
-static sf_count_t MemorySeek(sf_count_t offset, int whence, void *user)
-{
-    MemoryFile *file = (MemoryFile *)user;
-    sf_count_t base = (whence == SEEK_CUR) ? file->position : (whence == SEEK_END) ? file->size : 0;
-    sf_count_t target = base + offset;
-    if (target < 0) target = 0;
-    if (target > file->size) target = file->size;
-    file->position = target;
-    return target;
-}
-
-static sf_count_t MemoryRead(void *ptr, sf_count_t count, void *user)
-{
-    MemoryFile *file = (MemoryFile *)user;
-    sf_count_t left = file->size - file->position;
-    if (count > left) count = left;
-    if (count <= 0) return 0;
-    memcpy(ptr, file->data + file->position, (size_t)count);
-    file->position += count;
-    return count;
-}
-
-static sf_count_t MemoryWrite(const void *, sf_count_t, void *) { return 0; }
-
-static SF_VIRTUAL_IO memory_io = { MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell };
-
 bool SndfileDecodeMemory(const unsigned char *data, size_t size, int contextType, PcmData &pcm)
 {
-    MemoryFile file = { data, (sf_count_t)size, 0 };
+    ByteSource source(data, size);
     SF_INFO info = {};
-    SNDFILE *sf = sf_open_virtual(&memory_io, SFM_READ, &info, &file);
+    SNDFILE *sf = OpenAs(source, contextType, info);
     if (sf == nullptr) return false;
 
-    bool ok = IsExpectedFormat(info, contextType) && IsUsable(info);
-    if (ok) {
-        pcm.channels = info.channels;
-        pcm.sampleRate = info.samplerate;
-        pcm.samples.assign((size_t)info.frames * info.channels, 0.0f);
-        sf_count_t got = sf_readf_float(sf, pcm.samples.data(), info.frames);
-        ok = got > 0;
-        pcm.frames = ok ? (unsigned)got : 0;
-        pcm.samples.resize((size_t)pcm.frames * info.channels);
-    }
+    pcm.channels = info.channels;
+    pcm.sampleRate = info.samplerate;
+    pcm.samples.assign((size_t)info.frames * info.channels, 0.0f);
+    sf_count_t got = sf_readf_float(sf, pcm.samples.data(), info.frames);
+    pcm.frames = (got > 0) ? (unsigned)got : 0;
+    pcm.samples.resize((size_t)pcm.frames * info.channels);
     sf_close(sf);
-    return ok;
+    return pcm.frames > 0;
 }
 
 //----------------------------------------------------------------------------------
@@ -105,9 +102,8 @@ bool SndfileDecodeMemory(const unsigned char *data, size_t size, int contextType
 //----------------------------------------------------------------------------------
 
 struct SndfileDecoder final : Decoder {
+    ByteSource source;
     SNDFILE *file = nullptr;
-    std::vector<unsigned char> packed;     // the whole file, when it comes from the archive
-    MemoryFile memory = {};
 
     unsigned Read(float *frames, unsigned count) override
     {
@@ -120,18 +116,12 @@ struct SndfileDecoder final : Decoder {
     ~SndfileDecoder() override { if (file != nullptr) sf_close(file); }
 };
 
-// A file of the mounted archive is streamed from memory; any other from the disk.
 Decoder *SndfileOpenStream(const char *fileName, int contextType)
 {
     SndfileDecoder *decoder = new SndfileDecoder();
     SF_INFO info = {};
-    if (ReadArchiveFile(fileName, decoder->packed)) {
-        decoder->memory = { decoder->packed.data(), (sf_count_t)decoder->packed.size(), 0 };
-        decoder->file = sf_open_virtual(&memory_io, SFM_READ, &info, &decoder->memory);
-    } else {
-        decoder->file = sf_open(fileName, SFM_READ, &info);
-    }
-    if (decoder->file == nullptr || !IsExpectedFormat(info, contextType) || !IsUsable(info)) {
+    if (OpenByteSource(fileName, decoder->source)) decoder->file = OpenAs(decoder->source, contextType, info);
+    if (decoder->file == nullptr) {
         delete decoder;
         return nullptr;
     }
@@ -142,16 +132,4 @@ Decoder *SndfileOpenStream(const char *fileName, int contextType)
     decoder->frameCount = (unsigned)info.frames;
     decoder->contextType = contextType;
     return decoder;
-}
-
-Decoder *OpenDecoder(const char *fileName, int contextType, int moduleRate)
-{
-    switch (contextType) {
-        case MUSIC_AUDIO_WAV: case MUSIC_AUDIO_OGG: case MUSIC_AUDIO_MP3:
-            return SndfileOpenStream(fileName, contextType);
-        case MUSIC_MODULE_XM: case MUSIC_MODULE_MOD:
-            return OpenmptOpenStream(fileName, contextType, moduleRate);
-        default:
-            return nullptr;
-    }
 }
