@@ -13,24 +13,24 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+static constexpr int MAX_ATLAS_SIDE = 4096;
+static constexpr int MAX_FONT_SIZE = 1024;
 
-constexpr int MAX_ATLAS_SIDE = 4096;
-constexpr int MAX_FONT_SIZE = 1024;
+namespace {
 
 struct GlyphBitmap {
     int width = 0, height = 0;
     std::vector<unsigned char> coverage;
 };
 
-int NextPowerOfTwo(double value)
+} // namespace
+
+static int NextPowerOfTwo(double value)
 {
     int side = 1;
     while (side < value && side < MAX_ATLAS_SIDE) side *= 2;
     return side;
 }
-
-} // namespace
 
 bool RasterizeFont(const unsigned char *bytes, size_t size, int fontSize, int firstCodepoint, int count,
                    int padding, FontAtlas &atlas)
