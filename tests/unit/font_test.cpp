@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,14 @@ std::vector<unsigned char> ReadQuietly(const std::string &path)
     LoadFileData(path.c_str(), bytes);
     testing::internal::GetCapturedStdout();
     return bytes;
+}
+
+// The process's largest resident size so far.
+long PeakResidentKilobytes()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 bool Overlap(const Rectangle &a, const Rectangle &b, float gap)
@@ -116,6 +126,18 @@ TEST(FontRaster, RefusesWhatIsNotAFont)
     std::vector<unsigned char> huge = ReadQuietly(std::string(FIXTURES_DIR) + "/fonts/huge_space_advance.ttf");
     ASSERT_FALSE(huge.empty());
     EXPECT_FALSE(RasterizeFont(huge.data(), huge.size(), 32, 32, 95, 4, atlas));
+}
+
+TEST(FontRaster, GlyphsClaimingHugeBoxesAreRefusedBeforeRendering)
+{
+    // Found by the font fuzz target: an 800-byte damaged font whose glyphs claim boxes thousands
+    // of pixels wide. Rendering them before refusing the font took seconds and over 200 MB.
+    std::vector<unsigned char> font = ReadQuietly(std::string(FIXTURES_DIR) + "/fonts/huge_glyphs.ttf");
+    ASSERT_FALSE(font.empty());
+    FontAtlas atlas;
+    const long before = PeakResidentKilobytes();
+    EXPECT_FALSE(RasterizeFont(font.data(), font.size(), 32, 32, 95, 4, atlas));
+    EXPECT_LT(PeakResidentKilobytes() - before, 64L * 1024) << "kilobytes of peak memory added";
 }
 
 TEST(FontRaster, GlyphWithRowsButNoWidthIsSafe)

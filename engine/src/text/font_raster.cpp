@@ -25,6 +25,14 @@ struct GlyphBitmap {
 
 } // namespace
 
+// A damaged font may claim glyph boxes thousands of pixels wide; rendering them would take
+// seconds and hundreds of megabytes, so a glyph over 16 times the font's size is refused first.
+static bool OutlineFits(const FT_Glyph_Metrics &metrics, int fontSize)
+{
+    const FT_Pos limit = (FT_Pos)16*fontSize*64;
+    return metrics.width >= 0 && metrics.height >= 0 && metrics.width <= limit && metrics.height <= limit;
+}
+
 static int NextPowerOfTwo(double value)
 {
     int side = 1;
@@ -58,11 +66,12 @@ bool RasterizeFont(const unsigned char *bytes, size_t size, int fontSize, int fi
             const int codepoint = firstCodepoint + i;
             CharInfo &glyph = atlas.chars[(size_t)i];
             glyph.value = codepoint;
-            if (FT_Load_Char(face, (FT_ULong)codepoint, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP) != 0) {
+            const FT_GlyphSlot slot = face->glyph;
+            if (FT_Load_Char(face, (FT_ULong)codepoint, FT_LOAD_NO_BITMAP) != 0 ||
+                !OutlineFits(slot->metrics, fontSize) || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) {
                 ok = false;
                 break;
             }
-            const FT_GlyphSlot slot = face->glyph;
             glyph.advanceX = (int)(slot->advance.x/64);
             glyph.offsetX = slot->bitmap_left;
             glyph.offsetY = ascent - slot->bitmap_top;
