@@ -1,19 +1,3 @@
 # MOUSE_* and MOUSE_CURSOR_* constants, evaluated by append_core_input_mouse.
-
-# Mouse buttons
-MOUSE_LEFT_BUTTON = 0
-MOUSE_RIGHT_BUTTON = 1
-MOUSE_MIDDLE_BUTTON = 2
-
-# Mouse cursor shapes
-MOUSE_CURSOR_DEFAULT = 0
-MOUSE_CURSOR_ARROW = 1
-MOUSE_CURSOR_IBEAM = 2
-MOUSE_CURSOR_CROSSHAIR = 3
-MOUSE_CURSOR_POINTING_HAND = 4
-MOUSE_CURSOR_RESIZE_EW = 5
-MOUSE_CURSOR_RESIZE_NS = 6
-MOUSE_CURSOR_RESIZE_NWSE = 7
-MOUSE_CURSOR_RESIZE_NESW = 8
-MOUSE_CURSOR_RESIZE_ALL = 9
-MOUSE_CURSOR_NOT_ALLOWED = 10
+# The build appends the constants from engine/include/constants/mouse_buttons.def and
+# mouse_cursors.def.

@@ -1,4 +1,5 @@
-# Ruby half of Music; the native half is music.cpp. Also the music context constants.
+# Ruby half of Music; the native half is music.cpp. The build appends the music context
+# constants from engine/include/constants/music_context_types.def.
 
 class Music
   attr_reader :context_type, :looping, :sample_count
@@ -13,11 +14,3 @@ class Music
   end
   alias to_s inspect
 end
-
-MUSIC_AUDIO_NONE = 0
-MUSIC_AUDIO_WAV  = 1
-MUSIC_AUDIO_OGG  = 2
-MUSIC_AUDIO_FLAC = 3
-MUSIC_AUDIO_MP3  = 4
-MUSIC_MODULE_XM  = 5
-MUSIC_MODULE_MOD = 6

@@ -101,32 +101,21 @@ typedef struct Music {
 // Enumerations
 //----------------------------------------------------------------------------------
 
+// Every constant set below is one table in constants/*.def, which also makes the script
+// constants and the SDL maps: add or change a constant there. CONSTANT_GROUP rows title the
+// groups of the script texts and mean nothing here.
+#define CONSTANT_GROUP(title)
+
 typedef enum {
-    FLAG_VSYNC_HINT         = 0x00000040,
-    FLAG_FULLSCREEN_MODE    = 0x00000002,
-    FLAG_WINDOW_RESIZABLE   = 0x00000004,
-    FLAG_WINDOW_UNDECORATED = 0x00000008,
-    FLAG_WINDOW_HIDDEN      = 0x00000080,
-    FLAG_WINDOW_MINIMIZED   = 0x00000200,
-    FLAG_WINDOW_MAXIMIZED   = 0x00000400,
-    FLAG_WINDOW_UNFOCUSED   = 0x00000800,
-    FLAG_WINDOW_TOPMOST     = 0x00001000,
-    FLAG_WINDOW_ALWAYS_RUN  = 0x00000100,
-    FLAG_WINDOW_TRANSPARENT = 0x00000010,
-    FLAG_WINDOW_HIGHDPI     = 0x00002000,
-    FLAG_MSAA_4X_HINT       = 0x00000020,
-    FLAG_INTERLACED_HINT    = 0x00010000
+#define CONFIG_FLAG(name, scriptName, value, note) name = value,
+#include "constants/config_flags.def"
+#undef CONFIG_FLAG
 } ConfigFlags;
 
 typedef enum {
-    LOG_ALL = 0,
-    LOG_TRACE,
-    LOG_DEBUG,
-    LOG_INFO,
-    LOG_WARNING,
-    LOG_ERROR,
-    LOG_FATAL,
-    LOG_NONE
+#define TRACE_LOG_LEVEL(name, value, note) name = value,
+#include "constants/trace_log_levels.def"
+#undef TRACE_LOG_LEVEL
 } TraceLogLevel;
 
 typedef enum {
@@ -154,24 +143,50 @@ typedef enum {
 } PixelFormat;
 
 typedef enum {
-    MUSIC_AUDIO_NONE = 0,
-    MUSIC_AUDIO_WAV,
-    MUSIC_AUDIO_OGG,
-    MUSIC_AUDIO_FLAC,
-    MUSIC_AUDIO_MP3,
-    MUSIC_MODULE_XM,
-    MUSIC_MODULE_MOD
+#define MUSIC_CONTEXT_TYPE(name, value) name = value,
+#include "constants/music_context_types.def"
+#undef MUSIC_CONTEXT_TYPE
 } MusicContextType;
 
-// Key codes used by the engine itself (the full KEY_* table is the script's constant text)
-enum {
-    KEY_NULL   = 0,
-    KEY_SPACE  = 32,
-    KEY_ESCAPE = 256,
-    KEY_F12    = 301,
-    KEY_LEFT_CONTROL  = 341,
-    KEY_RIGHT_CONTROL = 345
-};
+typedef enum {
+#define KEYBOARD_KEY(name, value, scancode) name = value,
+#define ENGINE_KEY(name, value, scancode) name = value,
+#include "constants/keyboard_keys.def"
+#undef KEYBOARD_KEY
+#undef ENGINE_KEY
+} KeyboardKey;
+
+typedef enum {
+#define MOUSE_BUTTON(name, value, sdlButton) name = value,
+#include "constants/mouse_buttons.def"
+#undef MOUSE_BUTTON
+} MouseButton;
+
+typedef enum {
+#define MOUSE_CURSOR(name, value, sdlCursor) name = value,
+#include "constants/mouse_cursors.def"
+#undef MOUSE_CURSOR
+} MouseCursor;
+
+typedef enum {
+#define GAMEPAD_BUTTON(name, value, sdlButton) name = value,
+#include "constants/gamepad_buttons.def"
+#undef GAMEPAD_BUTTON
+} GamepadButton;
+
+typedef enum {
+#define GAMEPAD_AXIS(name, value, sdlAxis) name = value,
+#include "constants/gamepad_axes.def"
+#undef GAMEPAD_AXIS
+} GamepadAxis;
+
+typedef enum {
+#define GESTURE(name, value) name = value,
+#include "constants/gestures.def"
+#undef GESTURE
+} Gestures;
+
+#undef CONSTANT_GROUP
 
 //----------------------------------------------------------------------------------
 // Window and monitors

@@ -5,10 +5,11 @@ Reads every registration row (mrb_define_method) of bindings/ with the native fu
 it (its mrb_get_args format gives the arguments and their types, the engine function it calls,
 what it answers), the Ruby halves of the value classes (def, attr_reader, alias), the inventory
 that the inventory tool prints (what a running program registers: the authority for which
-methods and constants exist, and the constants' values), the comments of the constant texts,
-and the descriptions table beside this file.
+methods and constants exist, and the constants' values), the comments of the constant texts
+(as the build generates them, from the constant tables), and the descriptions table beside
+this file.
 
-usage: generate.py SOURCE_DIR INVENTORY_FILE OUT_DIR
+usage: generate.py SOURCE_DIR INVENTORY_FILE OUT_DIR CONSTANT_TEXTS_DIR
 """
 
 import json
@@ -185,10 +186,10 @@ def ruby_methods(text):
     return found
 
 
-def constant_comments(root):
-    """Constant name -> the comment on its line, from every constant text."""
+def constant_comments(roots):
+    """Constant name -> the comment on its line, from every Ruby text under the roots."""
     notes = {}
-    for path in list(source_files(root, ".rb")) + list(source_files(root, ".def")):
+    for path in [p for root in roots for p in source_files(root, ".rb")]:
         for line in read(path).splitlines():
             stripped = line.strip()
             m = re.match(r"^([A-Z][A-Z0-9_]+)\b[^#]*(?:#\s*(.*))?$", stripped)
@@ -262,12 +263,12 @@ def parse_override(text):
     return args
 
 
-def build(root, inventory_path):
+def build(root, inventory_path, constant_texts):
     bindings = os.path.join(root, "bindings")
     engine = engine_functions(os.path.join(root, "engine", "include", "engine.h"))
     live_methods, live_constants, live_classes = inventory(inventory_path)
     table = descriptions()
-    notes = constant_comments(bindings)
+    notes = constant_comments([bindings, constant_texts])
 
     methods = {}
     for path in source_files(bindings, ".cpp"):
@@ -431,10 +432,10 @@ def write_if_changed(path, text):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
-    root, inventory_path, out_dir = sys.argv[1:]
-    entries, constants, classes, table, problems = build(root, inventory_path)
+    root, inventory_path, out_dir, constant_texts = sys.argv[1:]
+    entries, constants, classes, table, problems = build(root, inventory_path, constant_texts)
     for problem in problems:
         print(f"api reference: {problem}", file=sys.stderr)
     os.makedirs(out_dir, exist_ok=True)

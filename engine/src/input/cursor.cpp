@@ -55,7 +55,7 @@ void DisableCursor(void)
     cursor.disabled = true;
 }
 
-// Set mouse cursor: 0 the system's default, 1..10 the standard shapes
+// Set mouse cursor: a MOUSE_CURSOR_* shape; MOUSE_CURSOR_DEFAULT and unknown shapes the system's default
 void SetMouseCursor(int shape)
 {
     cursor.shape = shape;

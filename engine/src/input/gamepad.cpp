@@ -14,10 +14,6 @@
 static constexpr int MAX_GAMEPADS = PLATFORM_MAX_GAMEPADS;
 static constexpr int MAX_BUTTONS = PLATFORM_GAMEPAD_BUTTONS;
 static constexpr int MAX_AXES = 8;
-static constexpr int BUTTON_LEFT_TRIGGER_2 = 10;
-static constexpr int BUTTON_RIGHT_TRIGGER_2 = 12;
-static constexpr int AXIS_LEFT_TRIGGER = 4;
-static constexpr int AXIS_RIGHT_TRIGGER = 5;
 static constexpr float TRIGGER_THRESHOLD = 0.1f;   // a trigger axis above it holds its button down
 static constexpr float DEAD_ZONE = 0.1f;           // axes nearer the centre read 0
 
@@ -53,8 +49,8 @@ void GamepadPoll(void)
         if (reading.lastButton >= 0) gamepad.lastButton = reading.lastButton;
 
         for (int a = 0; a < MAX_AXES; a++) gamepad.axes[g][a] = (a < PLATFORM_GAMEPAD_AXES) ? reading.axes[a] : 0.0f;
-        gamepad.current[g][BUTTON_LEFT_TRIGGER_2] = gamepad.axes[g][AXIS_LEFT_TRIGGER] > TRIGGER_THRESHOLD;
-        gamepad.current[g][BUTTON_RIGHT_TRIGGER_2] = gamepad.axes[g][AXIS_RIGHT_TRIGGER] > TRIGGER_THRESHOLD;
+        gamepad.current[g][GAMEPAD_BUTTON_LEFT_TRIGGER_2] = gamepad.axes[g][GAMEPAD_AXIS_LEFT_TRIGGER] > TRIGGER_THRESHOLD;
+        gamepad.current[g][GAMEPAD_BUTTON_RIGHT_TRIGGER_2] = gamepad.axes[g][GAMEPAD_AXIS_RIGHT_TRIGGER] > TRIGGER_THRESHOLD;
         gamepad.axisCount = PLATFORM_GAMEPAD_AXES;
     }
 }

@@ -5,20 +5,7 @@
 
 #include "engine.h"
 
-// Gesture bits, as GetGestureDetected reports them
-enum {
-    GESTURE_NONE        = 0,
-    GESTURE_TAP         = 1,
-    GESTURE_DOUBLETAP   = 2,
-    GESTURE_HOLD        = 4,
-    GESTURE_DRAG        = 8,
-    GESTURE_SWIPE_RIGHT = 16,
-    GESTURE_SWIPE_LEFT  = 32,
-    GESTURE_SWIPE_UP    = 64,
-    GESTURE_SWIPE_DOWN  = 128,
-    GESTURE_PINCH_IN    = 256,
-    GESTURE_PINCH_OUT   = 512
-};
+// The gesture bits (GESTURE_*) are engine.h's Gestures.
 
 enum GestureTouchAction {
     GESTURE_TOUCH_UP = 0,

@@ -23,10 +23,6 @@ static constexpr int MAX_KEYS = 512;
 static constexpr int MAX_KEY_QUEUE = 16;
 static constexpr int MAX_MOUSE_BUTTONS = 3;
 
-// Modifier keys, for telling Control-F12 from F12
-static constexpr int KEY_LEFT_SHIFT = 340, KEY_LEFT_ALT = 342, KEY_LEFT_SUPER = 343;
-static constexpr int KEY_RIGHT_SHIFT = 344, KEY_RIGHT_ALT = 346, KEY_RIGHT_SUPER = 347;
-
 struct KeyboardState {
     unsigned char current[MAX_KEYS] = {};
     unsigned char previous[MAX_KEYS] = {};

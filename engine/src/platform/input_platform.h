@@ -32,7 +32,7 @@ void PlatformCloseGamepads(void);
 // Pointer (platform/sdl/cursor.cpp). All do nothing without a window.
 void PlatformSetCursorVisible(bool visible);
 void PlatformSetRelativeMouse(bool relative);           // hidden and locked, motion as deltas
-void PlatformSetSystemCursor(int shape);                // MOUSE_CURSOR_*: 0 the default, 1..10 standard shapes
+void PlatformSetSystemCursor(int shape);                // MOUSE_CURSOR_*; other values: the default
 void PlatformWarpMouse(int x, int y);                   // window coordinates
 void PlatformReleaseCursors(void);
 

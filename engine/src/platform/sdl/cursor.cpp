@@ -3,21 +3,38 @@
 
 #include "platform/input_platform.h"
 
+#include "engine.h"
+
 #include <SDL2/SDL.h>
+
+#include <iterator>
 
 namespace {
 
-// MOUSE_CURSOR_* 1..10 in order
-constexpr SDL_SystemCursor SHAPES[] = {
-    SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_IBEAM, SDL_SYSTEM_CURSOR_CROSSHAIR,
-    SDL_SYSTEM_CURSOR_HAND, SDL_SYSTEM_CURSOR_SIZEWE, SDL_SYSTEM_CURSOR_SIZENS,
-    SDL_SYSTEM_CURSOR_SIZENWSE, SDL_SYSTEM_CURSOR_SIZENESW, SDL_SYSTEM_CURSOR_SIZEALL,
-    SDL_SYSTEM_CURSOR_NO,
+// The SDL system cursor of each MOUSE_CURSOR_* shape, from the table
+// engine/include/constants/mouse_cursors.def (SDL_NUM_SYSTEM_CURSORS: SDL's default cursor)
+struct CursorRow { int shape; SDL_SystemCursor sdl; };
+#define CONSTANT_GROUP(title)
+#define MOUSE_CURSOR(name, value, sdlCursor) { name, sdlCursor },
+constexpr CursorRow ROWS[] = {
+#include "constants/mouse_cursors.def"
 };
-constexpr int SHAPE_COUNT = (int)(sizeof SHAPES/sizeof SHAPES[0]);
+#undef CONSTANT_GROUP
+#undef MOUSE_CURSOR
+
+constexpr int SHAPE_COUNT = (int)std::size(ROWS);
+
+// The row of a shape; null for the default cursor and for shapes the table lacks
+const CursorRow *RowOf(int shape)
+{
+    for (const CursorRow &row : ROWS) {
+        if (row.shape == shape) return row.sdl == SDL_NUM_SYSTEM_CURSORS ? nullptr : &row;
+    }
+    return nullptr;
+}
 
 // Created on first use, freed when the window closes
-SDL_Cursor *cursors[SHAPE_COUNT + 1];
+SDL_Cursor *cursors[SHAPE_COUNT];
 
 // The window the engine draws to: the one holding the GL context
 SDL_Window *Window(void)
@@ -40,12 +57,14 @@ void PlatformSetRelativeMouse(bool relative)
 void PlatformSetSystemCursor(int shape)
 {
     if (!Window()) return;
-    if (shape < 1 || shape > SHAPE_COUNT) {
+    const CursorRow *row = RowOf(shape);
+    if (!row) {
         SDL_SetCursor(SDL_GetDefaultCursor());
         return;
     }
-    if (!cursors[shape]) cursors[shape] = SDL_CreateSystemCursor(SHAPES[shape - 1]);
-    SDL_SetCursor(cursors[shape] ? cursors[shape] : SDL_GetDefaultCursor());
+    SDL_Cursor *&cursor = cursors[row - ROWS];
+    if (!cursor) cursor = SDL_CreateSystemCursor(row->sdl);
+    SDL_SetCursor(cursor ? cursor : SDL_GetDefaultCursor());
 }
 
 void PlatformWarpMouse(int x, int y)

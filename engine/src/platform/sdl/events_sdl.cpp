@@ -11,14 +11,17 @@
 
 namespace {
 
-// SDL numbers buttons left 1, middle 2, right 3; the engine left 0, right 1, middle 2.
+// SDL numbers buttons left 1, middle 2, right 3; the engine's MOUSE_*_BUTTON ids follow the
+// table engine/include/constants/mouse_buttons.def. -1 for buttons the engine does not know.
 int MouseButtonFromSdl(Uint8 button)
 {
     switch (button) {
-        case SDL_BUTTON_LEFT:   return 0;
-        case SDL_BUTTON_RIGHT:  return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default:                return -1;
+#define CONSTANT_GROUP(title)
+#define MOUSE_BUTTON(name, value, sdlButton) case sdlButton: return name;
+#include "constants/mouse_buttons.def"
+#undef CONSTANT_GROUP
+#undef MOUSE_BUTTON
+        default: return -1;
     }
 }
 

@@ -3,40 +3,80 @@
 
 #include "platform/input_platform.h"
 
+#include "engine.h"
+
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
 
-// Standard-layout buttons in the order they are visited (the last one found down is the
-// "last button"), with the GAMEPAD_BUTTON_* id each becomes.
-struct ButtonMapping { SDL_GameControllerButton sdl; int button; };
-constexpr ButtonMapping BUTTONS[] = {
-    { SDL_CONTROLLER_BUTTON_A,             7 },     // RIGHT_FACE_DOWN
-    { SDL_CONTROLLER_BUTTON_B,             6 },     // RIGHT_FACE_RIGHT
-    { SDL_CONTROLLER_BUTTON_X,             8 },     // RIGHT_FACE_LEFT
-    { SDL_CONTROLLER_BUTTON_Y,             5 },     // RIGHT_FACE_UP
-    { SDL_CONTROLLER_BUTTON_LEFTSHOULDER,  9 },     // LEFT_TRIGGER_1
-    { SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 11 },    // RIGHT_TRIGGER_1
-    { SDL_CONTROLLER_BUTTON_BACK,          13 },    // MIDDLE_LEFT
-    { SDL_CONTROLLER_BUTTON_START,         15 },    // MIDDLE_RIGHT
-    { SDL_CONTROLLER_BUTTON_GUIDE,         14 },    // MIDDLE
-    { SDL_CONTROLLER_BUTTON_LEFTSTICK,     16 },    // LEFT_THUMB
-    { SDL_CONTROLLER_BUTTON_RIGHTSTICK,    17 },    // RIGHT_THUMB
-    { SDL_CONTROLLER_BUTTON_DPAD_UP,       1 },     // LEFT_FACE_UP
-    { SDL_CONTROLLER_BUTTON_DPAD_RIGHT,    2 },     // LEFT_FACE_RIGHT
-    { SDL_CONTROLLER_BUTTON_DPAD_DOWN,     3 },     // LEFT_FACE_DOWN
-    { SDL_CONTROLLER_BUTTON_DPAD_LEFT,     4 },     // LEFT_FACE_LEFT
+// The GAMEPAD_BUTTON_* id and the GAMEPAD_AXIS_* id each SDL button and axis becomes, from the
+// SDL columns of engine/include/constants/gamepad_buttons.def and gamepad_axes.def.
+#define CONSTANT_GROUP(title)
+#define GAMEPAD_BUTTON(name, value, sdlButton) { sdlButton, name },
+#define GAMEPAD_AXIS(name, value, sdlAxis) { sdlAxis, name },
+struct ButtonRow { SDL_GameControllerButton sdl; int button; };
+constexpr ButtonRow BUTTON_ROWS[] = {
+#include "constants/gamepad_buttons.def"
+};
+struct AxisRow { SDL_GameControllerAxis sdl; int axis; };
+constexpr AxisRow AXIS_ROWS[] = {
+#include "constants/gamepad_axes.def"
+};
+#undef CONSTANT_GROUP
+#undef GAMEPAD_BUTTON
+#undef GAMEPAD_AXIS
+
+constexpr std::array<int, SDL_CONTROLLER_BUTTON_MAX> BUTTON_OF_SDL = [] {
+    std::array<int, SDL_CONTROLLER_BUTTON_MAX> buttons{};
+    buttons.fill(GAMEPAD_BUTTON_UNKNOWN);
+    for (const ButtonRow &row : BUTTON_ROWS) {
+        if (row.sdl != SDL_CONTROLLER_BUTTON_INVALID) buttons[row.sdl] = row.button;
+    }
+    return buttons;
+}();
+
+static_assert(std::size(AXIS_ROWS) == PLATFORM_GAMEPAD_AXES, "one SDL axis per gamepad axis");
+
+// The SDL axis read for each GAMEPAD_AXIS_* id
+constexpr std::array<SDL_GameControllerAxis, PLATFORM_GAMEPAD_AXES> SDL_AXIS_OF = [] {
+    std::array<SDL_GameControllerAxis, PLATFORM_GAMEPAD_AXES> axes{};
+    for (const AxisRow &row : AXIS_ROWS) axes[row.axis] = row.sdl;
+    return axes;
+}();
+
+// The order buttons are visited in, the standard layout's: the last one found down is the
+// "last button".
+constexpr SDL_GameControllerButton VISIT_ORDER[] = {
+    SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_GUIDE,
+    SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+    SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+    SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
 };
 
-constexpr SDL_GameControllerAxis AXES[PLATFORM_GAMEPAD_AXES] = {
-    SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY,
-    SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY,
-    SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
-};
+// Every button of the table is visited, and nothing else
+constexpr bool VisitsTheTable(void)
+{
+    size_t mapped = 0;
+    for (const ButtonRow &row : BUTTON_ROWS) mapped += row.sdl != SDL_CONTROLLER_BUTTON_INVALID;
+    for (SDL_GameControllerButton sdl : VISIT_ORDER) {
+        if (BUTTON_OF_SDL[sdl] == GAMEPAD_BUTTON_UNKNOWN) return false;
+    }
+    return mapped == std::size(VISIT_ORDER);
+}
+static_assert(VisitsTheTable(), "VISIT_ORDER and gamepad_buttons.def name different SDL buttons");
+
+bool IsTrigger(int axis)
+{
+    return axis == GAMEPAD_AXIS_LEFT_TRIGGER || axis == GAMEPAD_AXIS_RIGHT_TRIGGER;
+}
 
 struct Slot {
     SDL_JoystickID instance = -1;
@@ -135,15 +175,16 @@ bool PlatformReadGamepad(int slot, PlatformGamepadReading *reading)
     reading->lastButton = -1;
     if (!s.controller) return true;
 
-    for (const ButtonMapping &mapping : BUTTONS) {
-        if (SDL_GameControllerGetButton(s.controller, mapping.sdl)) {
-            reading->buttons[mapping.button] = 1;
-            reading->lastButton = mapping.button;
+    for (SDL_GameControllerButton sdl : VISIT_ORDER) {
+        if (SDL_GameControllerGetButton(s.controller, sdl)) {
+            int button = BUTTON_OF_SDL[sdl];
+            reading->buttons[button] = 1;
+            reading->lastButton = button;
         }
     }
     for (int axis = 0; axis < PLATFORM_GAMEPAD_AXES; axis++) {
-        Sint16 value = SDL_GameControllerGetAxis(s.controller, AXES[axis]);
-        reading->axes[axis] = (axis < 4) ? StickValue(value) : TriggerValue(value);
+        Sint16 value = SDL_GameControllerGetAxis(s.controller, SDL_AXIS_OF[axis]);
+        reading->axes[axis] = IsTrigger(axis) ? TriggerValue(value) : StickValue(value);
     }
     return true;
 }

@@ -3,4 +3,4 @@
 
 #include <SDL2/SDL_scancode.h>
 
-int PlatformKeyFromScancode(SDL_Scancode scancode);   // 0 for keys the engine does not know
+int PlatformKeyFromScancode(SDL_Scancode scancode);   // KEY_UNKNOWN for keys the engine does not know
