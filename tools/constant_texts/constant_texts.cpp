@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -123,26 +124,6 @@ void AppendTable(std::string &text, const Table &table)
     }
 }
 
-bool ReadFile(const char *path, std::string &text)
-{
-    FILE *file = fopen(path, "rb");
-    if (!file) return false;
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    bool ok = !ferror(file);
-    fclose(file);
-    return ok;
-}
-
-bool WriteFile(const char *path, const std::string &text)
-{
-    FILE *file = fopen(path, "wb");
-    if (!file) return false;
-    bool ok = fwrite(text.data(), 1, text.size(), file) == text.size();
-    return (fclose(file) == 0) && ok;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -151,21 +132,26 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: constant_texts OUT HEAD TABLE...\n");
         return 2;
     }
-    std::string text;
-    if (!ReadFile(argv[2], text)) {
+    std::ifstream head(argv[2], std::ios::binary);
+    if (!head) {
         fprintf(stderr, "constant_texts: cannot read %s\n", argv[2]);
         return 1;
     }
+    std::ostringstream text;
+    text << head.rdbuf();       // an empty head inserts nothing, which is fine
+    std::string out = text.str();
     for (int i = 3; i < argc; i++) {
         const Table *table = FindTable(argv[i]);
         if (!table) {
             fprintf(stderr, "constant_texts: no constant table named %s\n", argv[i]);
             return 1;
         }
-        AppendTable(text, *table);
+        AppendTable(out, *table);
     }
-    if (!WriteFile(argv[1], text)) {
+    std::ofstream file(argv[1], std::ios::binary);
+    if (!(file << out) || !file.flush()) {
         fprintf(stderr, "constant_texts: cannot write %s\n", argv[1]);
+        file.close();
         remove(argv[1]);
         return 1;
     }
