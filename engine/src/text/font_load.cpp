@@ -3,6 +3,7 @@
 // Any failure gives the built-in font and a warning.
 
 #include "engine.h"
+#include "base/colours.h"
 #include "core/files.h"
 #include "render/render.h"
 #include "text/font.h"
@@ -117,13 +118,13 @@ static Font LoadFontImage(const char *fileName)
     UnloadImage(image);
     if (pixels == nullptr) return Font{};
 
-    const Color key = { 255, 0, 255, 255 };
+    const Color key = COLOUR_MAGENTA;
     std::vector<Rectangle> recs = ScanImageFont(pixels, image.width, image.height, key, IMAGE_FONT_MAX_GLYPHS);
     Texture2D texture = {};
     if (!recs.empty()) {
         const size_t count = (size_t)image.width*image.height;
         for (size_t i = 0; i < count; i++)
-            if (memcmp(&pixels[i], &key, sizeof key) == 0) pixels[i] = Color{ 0, 0, 0, 0 };
+            if (memcmp(&pixels[i], &key, sizeof key) == 0) pixels[i] = COLOUR_BLANK;
         RegisterImagePixels(pixels, count*sizeof(Color));
         Image atlas = { pixels, image.width, image.height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8 };
         texture = LoadEngineTexture(atlas);
