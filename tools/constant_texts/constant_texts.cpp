@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -30,6 +31,8 @@ struct Row {
 #define CONFIG_FLAG(name, scriptName, value, note) { #scriptName, #value, note },
 #define TRACE_LOG_LEVEL(name, value, note) { #name, #value, note },
 #define MUSIC_CONTEXT_TYPE(name, value) { #name, #value, "" },
+#define COLOUR(name, red, green, blue, alpha) \
+    { #name, "Colour.new(" #red ", " #green ", " #blue ", " #alpha ")", "" },
 
 constexpr Row KEYBOARD_KEYS[] = {
 #include "constants/keyboard_keys.def"
@@ -58,6 +61,9 @@ constexpr Row TRACE_LOG_LEVELS[] = {
 constexpr Row MUSIC_CONTEXT_TYPES[] = {
 #include "constants/music_context_types.def"
 };
+constexpr Row COLOURS[] = {
+#include "constants/colours.def"
+};
 
 // A table by its file's stem. Aligned tables pad the names so the equals signs line up.
 struct Table {
@@ -83,6 +89,7 @@ constexpr Table TABLES[] = {
     MakeTable("config_flags", CONFIG_FLAGS, true),
     MakeTable("trace_log_levels", TRACE_LOG_LEVELS, true),
     MakeTable("music_context_types", MUSIC_CONTEXT_TYPES, true),
+    MakeTable("colours", COLOURS, true),
 };
 
 const Table *FindTable(const char *name)
@@ -117,26 +124,6 @@ void AppendTable(std::string &text, const Table &table)
     }
 }
 
-bool ReadFile(const char *path, std::string &text)
-{
-    FILE *file = fopen(path, "rb");
-    if (!file) return false;
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    bool ok = !ferror(file);
-    fclose(file);
-    return ok;
-}
-
-bool WriteFile(const char *path, const std::string &text)
-{
-    FILE *file = fopen(path, "wb");
-    if (!file) return false;
-    bool ok = fwrite(text.data(), 1, text.size(), file) == text.size();
-    return (fclose(file) == 0) && ok;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -145,21 +132,26 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: constant_texts OUT HEAD TABLE...\n");
         return 2;
     }
-    std::string text;
-    if (!ReadFile(argv[2], text)) {
+    std::ifstream head(argv[2], std::ios::binary);
+    if (!head) {
         fprintf(stderr, "constant_texts: cannot read %s\n", argv[2]);
         return 1;
     }
+    std::ostringstream text;
+    text << head.rdbuf();       // an empty head inserts nothing, which is fine
+    std::string out = text.str();
     for (int i = 3; i < argc; i++) {
         const Table *table = FindTable(argv[i]);
         if (!table) {
             fprintf(stderr, "constant_texts: no constant table named %s\n", argv[i]);
             return 1;
         }
-        AppendTable(text, *table);
+        AppendTable(out, *table);
     }
-    if (!WriteFile(argv[1], text)) {
+    std::ofstream file(argv[1], std::ios::binary);
+    if (!(file << out) || !file.flush()) {
         fprintf(stderr, "constant_texts: cannot write %s\n", argv[1]);
+        file.close();
         remove(argv[1]);
         return 1;
     }

@@ -9,6 +9,7 @@
 #include "render/render.h"
 #include "textures/image.h"
 #include "input/input.h"
+#include "base/colours.h"
 
 #include "engine.h"
 
@@ -124,8 +125,8 @@ static void ScreenRecordingFrame(void)
     // Drawn after the capture, so it shows on screen but never in the recording
     if ((screenshot.frameCounter/INDICATOR_PERIOD) % 2 == 1) {
         const int screenHeight = GetScreenHeight();
-        DrawCircle(30, screenHeight - 20, 10, Color{ 230, 41, 55, 255 });          // red
-        DrawText("RECORDING", 50, screenHeight - 25, 10, Color{ 190, 33, 55, 255 }); // maroon
+        DrawCircle(30, screenHeight - 20, 10, COLOUR_RED);
+        DrawText("RECORDING", 50, screenHeight - 25, 10, COLOUR_MAROON);
         RenderFlush();
     }
 }

@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/hooks.h"
 #include "base/tracelog.h"
+#include "base/colours.h"
 #include "engine_host.h"
 #include "textures/texture.h"
 #include "platform/platform.h"
@@ -171,7 +172,7 @@ void InitWindow(int width, int height, const char *title)
     requestedWidth = width;
     requestedHeight = height;
     CORE.ready = true;
-    RenderClear(Color{ 245, 245, 245, 255 });
+    RenderClear(COLOUR_RAYWHITE);
 
     // Timer: the first frame is measured from here
     srand((unsigned int)time(nullptr));

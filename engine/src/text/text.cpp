@@ -3,6 +3,7 @@
 
 #include "engine.h"
 #include "base/handles.h"
+#include "base/colours.h"
 #include "text/font.h"
 #include "numeric/saturate.h"
 
@@ -14,12 +15,13 @@ struct Tables {
     const Rectangle *recs;
     int count;
 };
+
+} // namespace
+
 // Keyed by the glyph records' address, which a font record carries. Glyph tables are freed only
 // once the script that held their records has ended (ReleaseLoadedFonts), so an address never
 // comes back for other tables while a record could still name it. Script thread only.
-HandleTable<Tables, const CharInfo *> fontTables;
-
-} // namespace
+static HandleTable<Tables, const CharInfo *> fontTables;
 
 void RegisterFontTables(const Font &font)
 {
@@ -148,9 +150,9 @@ void DrawText(const char *text, int posX, int posY, int fontSize, Color color)
 void DrawFPS(int posX, int posY)
 {
     const int fps = GetFPS();
-    Color colour = { 0, 158, 47, 255 };                        // lime
-    if (fps < 15) colour = { 230, 41, 55, 255 };                // red
-    else if (fps < 30) colour = { 255, 161, 0, 255 };           // orange
+    Color colour = COLOUR_LIME;
+    if (fps < 15) colour = COLOUR_RED;
+    else if (fps < 30) colour = COLOUR_ORANGE;
     char text[32];
     snprintf(text, sizeof text, "%2i FPS", fps);
     DrawText(text, posX, posY, 20, colour);
