@@ -97,7 +97,7 @@ void UnloadEngineTexture(Texture2D texture)
 // those textures draw and delete nothing in a later window.
 static void ForgetAllTextures(WindowChange change)
 {
-    if (change == WindowChange::Closed) liveTextures.Clear();
+    if (change == WindowChange::CLOSED) liveTextures.Clear();
 }
 
 [[maybe_unused]] static const bool windowHookAdded = CoreAddWindowHook(ForgetAllTextures);
