@@ -21,14 +21,15 @@ namespace {
 
 typedef void (*ClearColorFunction)(float, float, float, float);
 typedef void (*ClearFunction)(unsigned int);
-constexpr unsigned int kColorBufferBit = 0x00004000;
 
-double Seconds(Uint64 counter, Uint64 start)
+} // namespace
+
+static constexpr unsigned int COLOR_BUFFER_BIT = 0x00004000;
+
+static double Seconds(Uint64 counter, Uint64 start)
 {
     return (double)(counter - start)/(double)SDL_GetPerformanceFrequency();
 }
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -55,13 +56,13 @@ int main(int argc, char **argv)
 
     const Uint64 start = SDL_GetPerformanceCounter();
     std::vector<double> starts;
-    for (int frame = 1; frame <= kFrameStatsLastFrame; frame++) {
+    for (int frame = 1; frame <= FRAME_STATS_LAST_FRAME; frame++) {
         starts.push_back(Seconds(SDL_GetPerformanceCounter(), start));
-        if (frame == kFrameStatsLastFrame) {
+        if (frame == FRAME_STATS_LAST_FRAME) {
             printf("floor N=0 %s drawcalls=0\n", FrameStatsFields(starts).c_str());
             break;
         }
-        clear(kColorBufferBit);
+        clear(COLOR_BUFFER_BIT);
         SDL_GL_SwapWindow(window);
         SDL_Event event;
         while (SDL_PollEvent(&event)) {}

@@ -101,7 +101,7 @@ int RunFrameClock(const char *scene, const FrameClockArgs &args, Make make)
     std::unique_ptr<FrameClockScene> world = make(args.n);
 
     std::vector<double> starts;
-    starts.reserve(kFrameStatsLastFrame);
+    starts.reserve(FRAME_STATS_LAST_FRAME);
     std::string result;
     char text[64];
     while (!WindowShouldClose()) {
@@ -112,7 +112,7 @@ int RunFrameClock(const char *scene, const FrameClockArgs &args, Make make)
             result = std::string(scene) + " N=" + std::to_string(args.n) + " skipped=1";
             break;
         }
-        if (frame == kFrameStatsLastFrame) {
+        if (frame == FRAME_STATS_LAST_FRAME) {
             result = FrameClockSummary(scene, args.n, starts);
             break;
         }

@@ -1,7 +1,8 @@
 // The constant tables (engine/include/constants/*.def) against what scripts see: after the
 // binding layer registers, every script row is a constant holding the value the engine's enum
-// (or named colour) has, scripts see no other constant of those families, and the SDL key map
-// reads every scancode a row names as that row's key.
+// (or named colour) has, scripts see no other constant of those families, the generated texts
+// define the rows in table order, and the SDL key map reads every scancode a row names as that
+// row's key.
 
 #include "bindings/registration.hpp"
 #include "base/colours.h"
@@ -14,6 +15,10 @@
 #include <mruby/string.h>
 #include <mruby/variable.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -178,6 +183,38 @@ TEST_F(ConstantTables, ScriptsSeeEveryColourRowWithTheEnginesChannelsAndNoOtherC
         return mrb_obj_is_kind_of(mrb, mrb_const_get(mrb, object, name), colourClass);
     });
     EXPECT_EQ(Missing(seen, tabled), "") << "defined for scripts but in no table";
+}
+
+TEST(ConstantTexts, EachTextDefinesItsRowsInTableOrderAndTogetherTheyDefineEveryRow)
+{
+    // Each script row's place in the tables, in the order the tables are included above
+    std::map<std::string, size_t> place;
+    for (const ScriptConstant &row : SCRIPT_CONSTANTS) place.emplace(row.name, place.size());
+    for (const ColourRow &row : COLOUR_ROWS) place.emplace(row.name, place.size());
+
+    const std::regex definition("^([A-Z][A-Z0-9_]*) *= ");
+    std::set<std::string> defined;
+    size_t texts = 0;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(CONSTANT_TEXTS_DIR)) {
+        if (entry.path().extension() != ".rb") continue;
+        texts++;
+        std::ifstream text(entry.path());
+        std::string line;
+        size_t last = 0;
+        bool first = true;
+        while (std::getline(text, line)) {
+            std::smatch match;
+            if (!std::regex_search(line, match, definition)) continue;
+            const std::string name = match[1];
+            ASSERT_TRUE(place.count(name)) << entry.path() << " defines " << name << ", which no row has";
+            EXPECT_TRUE(first || place[name] > last) << entry.path() << ": " << name << " out of table order";
+            EXPECT_TRUE(defined.insert(name).second) << name << " is defined twice";
+            last = place[name];
+            first = false;
+        }
+    }
+    EXPECT_EQ(texts, 8u) << "keyboard, mouse, gamepad, gestures, window, misc, colour and music";
+    EXPECT_EQ(defined.size(), place.size()) << "every row is defined by one text";
 }
 
 TEST(KeyboardKeyTable, TheSdlKeyMapReadsEachScancodeAsItsRowsKey)

@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 enum class WindowChange {
-    Opening,    // InitWindow, before the platform window exists: forget everything
-    Opened,     // InitWindow succeeded: the window and its size exist
-    Closed      // CloseWindow, after the GL context and the platform window are gone
+    OPENING,    // InitWindow, before the platform window exists: forget everything
+    OPENED,     // InitWindow succeeded: the window and its size exist
+    CLOSED      // CloseWindow, after the GL context and the platform window are gone
 };
 
 using WindowHook = void (*)(WindowChange change);

@@ -155,7 +155,7 @@ void InitWindow(int width, int height, const char *title)
     }
     TraceLog(LOG_INFO, "Initializing raylib 3.7");
 
-    NotifyWindowHooks(WindowChange::Opening);
+    NotifyWindowHooks(WindowChange::OPENING);
     if (PlatformIsOpen()) ReopenKeptWindow(width, height, title);
     else if (!OpenWindow(width, height, title)) return;
     CORE.closeRequested = false;
@@ -179,7 +179,7 @@ void InitWindow(int width, int height, const char *title)
     CORE.previous = PlatformGetTime();
     CORE.update = CORE.draw = CORE.frame = 0.0;
 
-    NotifyWindowHooks(WindowChange::Opened);
+    NotifyWindowHooks(WindowChange::OPENED);
 }
 
 // Check if the window should close: once after a close request or the exit key
@@ -217,14 +217,14 @@ void CloseWindow(void)
     if (windowKept) {
         UnloadAllTextures();
         RenderClose();
-        NotifyWindowHooks(WindowChange::Closed);
+        NotifyWindowHooks(WindowChange::CLOSED);
         CORE.ready = false;
         TraceLog(LOG_INFO, "Window closed successfully (kept open for the next InitWindow)");
         return;
     }
     RenderClose();
     PlatformClose();
-    NotifyWindowHooks(WindowChange::Closed);
+    NotifyWindowHooks(WindowChange::CLOSED);
     ResetCoreState();
     TraceLog(LOG_INFO, "Window closed successfully");
 }
