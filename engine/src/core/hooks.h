@@ -9,7 +9,10 @@
 enum class WindowChange {
     Opening,    // InitWindow, before the platform window exists: forget everything
     Opened,     // InitWindow succeeded: the window and its size exist
-    Closed      // CloseWindow, after the GL context and the platform window are gone
+    Emptying,   // CloseWindow of a window kept open for the next run, while its GL context
+                // still exists: what was made in it is released now
+    Closed      // CloseWindow, after the GL context (or, for a kept window, what was made in
+                // it) is gone
 };
 
 using WindowHook = void (*)(WindowChange change);

@@ -91,12 +91,15 @@ void UnloadEngineTexture(Texture2D texture)
 
 // Every loaded id is forgotten once the GL context that owned them is gone, so records of
 // those textures draw and delete nothing in a later window.
-static void ForgetAllTextures(WindowChange change)
+// A closed window took its textures with its context; a window kept for the next run still
+// holds them, so they are deleted while its context exists.
+static void ReleaseTexturesWithWindow(WindowChange change)
 {
-    if (change == WindowChange::Closed) liveTextures.Clear();
+    if (change == WindowChange::Emptying) UnloadAllTextures();
+    else if (change == WindowChange::Closed) liveTextures.Clear();
 }
 
-[[maybe_unused]] static const bool windowHookAdded = CoreAddWindowHook(ForgetAllTextures);
+[[maybe_unused]] static const bool windowHookAdded = CoreAddWindowHook(ReleaseTexturesWithWindow);
 
 void UnloadAllTextures(void)
 {
