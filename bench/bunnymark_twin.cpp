@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-namespace {
+static constexpr float MAX_X = 1248.0f;
+static constexpr float MAX_Y = 688.0f;
 
-constexpr float kMaxX = 1248.0f;
-constexpr float kMaxY = 688.0f;
+namespace {
 
 struct Bunny {
     float x, y, vx, vy;
@@ -21,8 +21,8 @@ public:
     explicit Bunnymark(int n) : texture_(LoadTexture("bench/bunnymark.png")), bunnies_((size_t)n)
     {
         for (Bunny &b : bunnies_) {
-            b.x = FrameClockUniform(0.0f, kMaxX);
-            b.y = FrameClockUniform(0.0f, kMaxY);
+            b.x = FrameClockUniform(0.0f, MAX_X);
+            b.y = FrameClockUniform(0.0f, MAX_Y);
             b.vx = FrameClockUniform(-250.0f, 250.0f);
             b.vy = FrameClockUniform(-250.0f, 250.0f);
             b.colour = FrameClockRandomColour();
@@ -36,9 +36,9 @@ public:
             b.x += b.vx*dt;
             b.y += b.vy*dt;
             if (b.x < 0) b.vx = std::fabs(b.vx);
-            else if (b.x > kMaxX) b.vx = -std::fabs(b.vx);
+            else if (b.x > MAX_X) b.vx = -std::fabs(b.vx);
             if (b.y < 0) b.vy = std::fabs(b.vy);
-            else if (b.y > kMaxY) b.vy = -std::fabs(b.vy);
+            else if (b.y > MAX_Y) b.vy = -std::fabs(b.vy);
         }
     }
 

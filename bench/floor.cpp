@@ -20,30 +20,31 @@ namespace {
 
 typedef void (*ClearColorFunction)(float, float, float, float);
 typedef void (*ClearFunction)(unsigned int);
-constexpr unsigned int kColorBufferBit = 0x00004000;
 
-double Seconds(Uint64 counter, Uint64 start)
+} // namespace
+
+static constexpr unsigned int COLOR_BUFFER_BIT = 0x00004000;
+
+static double Seconds(Uint64 counter, Uint64 start)
 {
     return (double)(counter - start)/(double)SDL_GetPerformanceFrequency();
 }
 
-void PrintSummary(const std::vector<double> &starts)
+static void PrintSummary(const std::vector<double> &starts)
 {
-    constexpr int kWarmUp = 60, kMeasured = 600;
+    constexpr int WARM_UP = 60, MEASURED = 600;
     std::vector<double> intervals;
-    for (int i = kWarmUp; i < kWarmUp + kMeasured; i++) intervals.push_back(starts[i + 1] - starts[i]);
+    for (int i = WARM_UP; i < WARM_UP + MEASURED; i++) intervals.push_back(starts[i + 1] - starts[i]);
     double sum = 0.0;
     for (double t : intervals) sum += t;
     std::sort(intervals.begin(), intervals.end());
-    const double mean = sum/kMeasured;
-    const double median = (intervals[kMeasured/2 - 1] + intervals[kMeasured/2])/2;
-    const double p95 = intervals[(kMeasured*95 + 99)/100 - 1];
+    const double mean = sum/MEASURED;
+    const double median = (intervals[MEASURED/2 - 1] + intervals[MEASURED/2])/2;
+    const double p95 = intervals[(MEASURED*95 + 99)/100 - 1];
     printf("floor N=0 frames=%d mean_ms=%.3f median_ms=%.3f fps=%.1f p95_ms=%.3f min_ms=%.3f max_ms=%.3f drawcalls=0\n",
-           kMeasured, mean*1000.0, median*1000.0, 1.0/mean, p95*1000.0, intervals.front()*1000.0,
+           MEASURED, mean*1000.0, median*1000.0, 1.0/mean, p95*1000.0, intervals.front()*1000.0,
            intervals.back()*1000.0);
 }
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -76,7 +77,7 @@ int main(int argc, char **argv)
             PrintSummary(starts);
             break;
         }
-        clear(kColorBufferBit);
+        clear(COLOR_BUFFER_BIT);
         SDL_GL_SwapWindow(window);
         SDL_Event event;
         while (SDL_PollEvent(&event)) {}

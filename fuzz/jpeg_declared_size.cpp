@@ -14,10 +14,10 @@ struct Errors {
     jmp_buf escape;
 };
 
-void Fail(j_common_ptr info) { longjmp(((Errors *)info->err)->escape, 1); }
-void Quiet(j_common_ptr) {}
-
 } // namespace
+
+static void Fail(j_common_ptr info) { longjmp(((Errors *)info->err)->escape, 1); }
+static void Quiet(j_common_ptr) {}
 
 // Width and height from the header; false when there is no readable header.
 bool DeclaredSize(const uint8_t *data, size_t size, long &width, long &height)

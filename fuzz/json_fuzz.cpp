@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace {
+static mrb_state *mrb;
 
-mrb_state *mrb;
+namespace {
 
 struct Input {
     const uint8_t *data;
@@ -21,13 +21,13 @@ struct Input {
     mrb_int nesting;
 };
 
-mrb_value Parse(mrb_state *state, void *userdata)
+} // namespace
+
+static mrb_value Parse(mrb_state *state, void *userdata)
 {
     const Input *input = (const Input *)userdata;
     return parse_json(state, (const char *)input->data, input->size, input->symbolize, input->nesting);
 }
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

@@ -15,10 +15,10 @@
 #include <mruby/dump.h>
 #include <mruby/irep.h>
 
-namespace {
+static constexpr size_t CATCH_HANDLER_SIZE = 13;   // type, begin, end, target
+static constexpr int DEEPEST_NESTING = 256;
 
-constexpr size_t catch_handler_size = 13;   // type, begin, end, target
-constexpr int deepest_nesting = 256;
+namespace {
 
 // Reads big-endian numbers and byte runs, never past `end`.
 struct Reader {
@@ -52,6 +52,8 @@ private:
   bool check_debug_section(Reader in);
   bool check_debug_record(Reader &in, uint32_t filenames, const IrepShape &irep);
 };
+
+} // namespace
 
 bool
 Checker::check_image(const uint8_t *data, size_t size)
@@ -121,7 +123,7 @@ Checker::check_irep_section(Reader in)
 bool
 Checker::check_irep_record(Reader &in, int depth)
 {
-  if (depth > deepest_nesting) return refuse(why, "ireps nested more than %d deep", deepest_nesting);
+  if (depth > DEEPEST_NESTING) return refuse(why, "ireps nested more than %d deep", DEEPEST_NESTING);
   const size_t start = in.at;
   uint32_t record_size, nlocals, nregs, rlen, clen, ilen;
   if (!in.u32(record_size) || !in.u16(nlocals) || !in.u16(nregs) || !in.u16(rlen) || !in.u16(clen) || !in.u32(ilen))
@@ -129,7 +131,7 @@ Checker::check_irep_record(Reader &in, int depth)
   const uint8_t *iseq = in.data + in.at;
   if (!in.skip(ilen)) return refuse(why, "irep code at %zu runs past its section", start);
   const uint8_t *handlers = in.data + in.at;
-  if (!in.skip((size_t)clen*catch_handler_size)) return refuse(why, "catch handlers at %zu run past their section", start);
+  if (!in.skip((size_t)clen*CATCH_HANDLER_SIZE)) return refuse(why, "catch handlers at %zu run past their section", start);
 
   IrepTables tables = { nregs, rlen, {}, {} };
   uint32_t plen, slen;
@@ -220,7 +222,7 @@ Checker::check_debug_section(Reader in)
 
 // A packed line map is pairs of variable-length numbers (7 bits a byte, high bit: more follows);
 // the interpreter decodes whole pairs until the end and must never run past it.
-bool
+static bool
 packed_map_complete(const uint8_t *map, uint32_t length)
 {
   uint32_t numbers = 0, at = 0;
@@ -279,8 +281,6 @@ Checker::check_debug_record(Reader &in, uint32_t filenames, const IrepShape &ire
   if (in.at - start != record_size) return refuse(why, "DBG record at %zu states %u bytes but holds %zu", start, record_size, in.at - start);
   return true;
 }
-
-} // namespace
 
 bool
 check_bytecode(const uint8_t *data, size_t size, std::string &why)

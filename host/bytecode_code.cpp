@@ -20,14 +20,18 @@ namespace {
 // Operand layouts of ops.h, one entry per opcode in its order.
 enum Operands { Z, B, BB, BBB, BS, BSS, S, W };
 
-const Operands operand_layout[] = {
+} // namespace
+
+static const Operands OPERAND_LAYOUT[] = {
 #define OPCODE(name, layout) layout,
 #include <mruby/ops.h>
 #undef OPCODE
 };
 
-constexpr int opcode_count = sizeof operand_layout/sizeof operand_layout[0];
-constexpr size_t catch_handler_size = 13;   // type, begin, end, target
+static constexpr int OPCODE_COUNT = sizeof OPERAND_LAYOUT/sizeof OPERAND_LAYOUT[0];
+static constexpr size_t CATCH_HANDLER_SIZE = 13;   // type, begin, end, target
+
+namespace {
 
 struct Instruction {
   uint32_t at, next;
@@ -48,9 +52,11 @@ private:
   bool check_register_kinds(const std::vector<Instruction> &code, const std::vector<uint32_t> &entries, uint32_t nregs);
 };
 
+} // namespace
+
 // Decodes one instruction at `pc`, with an EXT1/EXT2/EXT3 prefix widening its first, second or
 // both operands to 16 bits, as the interpreter's FETCH macros do.
-bool
+static bool
 decode(const uint8_t *iseq, uint32_t ilen, uint32_t pc, Instruction &insn)
 {
   uint32_t at = pc;
@@ -62,8 +68,8 @@ decode(const uint8_t *iseq, uint32_t ilen, uint32_t pc, Instruction &insn)
     op = iseq[at++];
     if (op == OP_EXT1 || op == OP_EXT2 || op == OP_EXT3) return false;
   }
-  if (op >= opcode_count) return false;
-  const Operands layout = operand_layout[op];
+  if (op >= OPCODE_COUNT) return false;
+  const Operands layout = OPERAND_LAYOUT[op];
   const int first = (ext == 1 || (ext == 3 && layout != B)) ? 2 : 1;
   const int second = (ext & 2) ? 2 : 1;
   int widths[3] = { 0, 0, 0 };
@@ -88,7 +94,7 @@ decode(const uint8_t *iseq, uint32_t ilen, uint32_t pc, Instruction &insn)
 
 // Registers a call touches from R[a]: the receiver, its arguments (n of them, or one array when
 // n is 15), its keyword pairs (k of them, or one hash when k is 15) and the block slot.
-uint32_t
+static uint32_t
 call_span(uint32_t counts)
 {
   const uint32_t n = counts & 0xf, k = (counts >> 4) & 0xf;
@@ -98,7 +104,7 @@ call_span(uint32_t counts)
 // Registers an ARGARY or BLKPUSH reads from the method's own arguments (16 bits: m1 5, rest 1,
 // m2 5, keywords 1, level 4): the arguments and the block after them, from R[1]. At a deeper
 // level they are read from an enclosing frame, which the interpreter checks itself.
-uint32_t
+static uint32_t
 argument_span(uint32_t bits)
 {
   if ((bits & 0xf) != 0) return 0;
@@ -242,7 +248,7 @@ CodeChecker::check_code(const uint8_t *iseq, uint32_t ilen, const uint8_t *handl
 
   std::vector<uint32_t> entries = { 0 };
   for (uint32_t i = 0; i < clen; i++) {
-    const mrb_irep_catch_handler *handler = (const mrb_irep_catch_handler *)(handlers + i*catch_handler_size);
+    const mrb_irep_catch_handler *handler = (const mrb_irep_catch_handler *)(handlers + i*CATCH_HANDLER_SIZE);
     const uint32_t begin = bin_to_uint32(handler->begin), end = bin_to_uint32(handler->end);
     const uint32_t target = bin_to_uint32(handler->target);
     if (handler->type > MRB_CATCH_ENSURE || begin > end || end > ilen || target >= ilen || !starts[target])
@@ -252,12 +258,16 @@ CodeChecker::check_code(const uint8_t *iseq, uint32_t ilen, const uint8_t *handl
   return check_register_kinds(code, entries, tables.nregs);
 }
 
+namespace {
+
 // What a register is known to hold. Some instructions use a register's object without checking
 // its type (DEF, EXEC, ARYPUSH, STRCAT, a call with spread arguments, ...): the compiler only emits
 // them after the instruction that made the object, and a damaged image must do the same.
 enum Kind : uint8_t { ANY, CLASS, PROC, ARRAY, HASH, STRING, EXCEPTION, NIL };
 
-Kind
+} // namespace
+
+static Kind
 join(Kind x, Kind y)
 {
   if (x == y) return x;
@@ -267,7 +277,7 @@ join(Kind x, Kind y)
 
 // Registers an instruction may overwrite, first and count (the interpreter's fallbacks to a
 // method call reuse the registers after R[a]).
-void
+static void
 clobbered(const Instruction &insn, uint32_t &first, uint32_t &count)
 {
   const uint32_t a = insn.a, b = insn.b, c = insn.c;
@@ -395,8 +405,6 @@ CodeChecker::check_register_kinds(const std::vector<Instruction> &code, const st
   }
   return true;
 }
-
-} // namespace
 
 bool
 refuse(std::string &why, const char *format, ...)

@@ -19,7 +19,9 @@ struct Option {
   const char *meaning;
 };
 
-const Option OPTIONS[] = {
+} // namespace
+
+static const Option OPTIONS[] = {
   { OptionId::CODE, "-e", nullptr, "CODE",
     "run CODE instead of a script file; the arguments\n"
     "after CODE go to ARGV" },
@@ -40,7 +42,7 @@ const Option OPTIONS[] = {
 };
 
 // The option named by `arg` (up to `length` bytes, which excludes a "=value" part), or nullptr.
-const Option *
+static const Option *
 find_option(const char *arg, size_t length)
 {
   for (const Option &option : OPTIONS) {
@@ -52,15 +54,13 @@ find_option(const char *arg, size_t length)
 }
 
 // A number of seconds: a whole decimal number, finite and not negative.
-bool
+static bool
 parse_seconds(const char *text, double &seconds)
 {
   char *end = nullptr;
   seconds = strtod(text, &end);
   return end != text && *end == '\0' && std::isfinite(seconds) && seconds >= 0.0;
 }
-
-} // namespace
 
 CommandLineResult
 parse_command_line(int argc, char **argv, CommandLine &line, std::string &mistake)

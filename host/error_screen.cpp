@@ -11,24 +11,22 @@
 #include <thread>
 #include <vector>
 
-namespace {
-
-constexpr Color BACKGROUND = { 40, 18, 22, 255 };
-constexpr Color HEADING = { 255, 110, 110, 255 };
-constexpr Color TEXT = { 235, 235, 235, 255 };
-constexpr Color SUGGESTION = { 255, 220, 90, 255 };
-constexpr Color HELP = { 150, 150, 150, 255 };
-constexpr int MARGIN = 20;
-constexpr int SIZE = 20;                  // twice the built-in font's base size: crisp
-constexpr int LINE = SIZE + 4;
-constexpr double NOTICE_SECONDS = 2.0;    // how long "copied" shows
-constexpr int KEY_LETTER_C = 'C';
+static constexpr Color BACKGROUND = { 40, 18, 22, 255 };
+static constexpr Color HEADING = { 255, 110, 110, 255 };
+static constexpr Color TEXT = { 235, 235, 235, 255 };
+static constexpr Color SUGGESTION = { 255, 220, 90, 255 };
+static constexpr Color HELP = { 150, 150, 150, 255 };
+static constexpr int MARGIN = 20;
+static constexpr int SIZE = 20;           // twice the built-in font's base size: crisp
+static constexpr int LINE = SIZE + 4;
+static constexpr double NOTICE_SECONDS = 2.0;    // how long "copied" shows
+static constexpr int KEY_LETTER_C = 'C';
 // Each frame of the screen lasts at least this long, whatever the script set as its target
-constexpr std::chrono::milliseconds FRAME(30);
+static constexpr std::chrono::milliseconds FRAME(30);
 
 // The report as lines that fit `columns` characters (the built-in font averages about half its
 // size per character; wider lines are cut by the window's edge), tabs as four spaces.
-std::vector<std::string>
+static std::vector<std::string>
 screen_lines(const std::string &report, size_t columns)
 {
   std::vector<std::string> lines;
@@ -44,7 +42,7 @@ screen_lines(const std::string &report, size_t columns)
   return lines;
 }
 
-void
+static void
 draw(const std::vector<std::string> &lines, bool copied)
 {
   BeginDrawing();
@@ -63,8 +61,6 @@ draw(const std::vector<std::string> &lines, bool copied)
   DrawText(help, MARGIN, GetScreenHeight() - MARGIN - SIZE, SIZE, HELP);
   EndDrawing();
 }
-
-} // namespace
 
 ErrorScreenEnd
 show_error_screen(const std::string &report)

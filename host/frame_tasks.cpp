@@ -5,9 +5,9 @@
 
 #include "engine_host.h"
 
-namespace {
+static constexpr double CHECK_INTERVAL = 0.25;    // seconds between two looks at the files
 
-constexpr double CHECK_INTERVAL = 0.25;    // seconds between two looks at the files
+namespace {
 
 struct FrameTasks {
   double screenshot_after = -1.0;
@@ -19,9 +19,11 @@ struct FrameTasks {
   bool drawn = false;                      // a frame ended since the run began
 };
 
-FrameTasks tasks;
+} // namespace
 
-void
+static FrameTasks tasks;
+
+static void
 end_of_frame(void *)
 {
   double now = GetTime();
@@ -38,14 +40,12 @@ end_of_frame(void *)
   }
 }
 
-void
+static void
 update_hook(void)
 {
   bool needed = tasks.screenshot_after >= 0.0 || tasks.changed;
   SetFrameEndHook(needed ? end_of_frame : nullptr, nullptr);
 }
-
-} // namespace
 
 void
 set_screenshot_after(double seconds)

@@ -10,23 +10,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-bool
+static bool
 is_directory(const std::string &path)
 {
   struct stat info;
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool
+static bool
 is_file(const std::string &path)
 {
   struct stat info;
   return stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-std::string
+static std::string
 current_directory(void)
 {
   char buffer[PATH_MAX];
@@ -34,14 +32,12 @@ current_directory(void)
 }
 
 // `path` as seen from the caller's directory, usable from any directory.
-std::string
+static std::string
 absolute(const std::string &path, const std::string &start)
 {
   if (path.empty() || path[0] == '/' || start.empty()) return path;
   return start + "/" + path;
 }
-
-} // namespace
 
 bool
 resolve_program(const CommandLine &line, int argc, char **argv, Program &program, std::string &error)

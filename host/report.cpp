@@ -33,11 +33,9 @@ edit_distance(const char *a, size_t a_length, const char *b, size_t b_length)
   return last[b_length];
 }
 
-namespace {
-
 // The symbol in `candidates` (an Array of Symbols) nearest to `wanted`, if it is near enough to
 // be a likely typo: at most one edit per four letters. Answers 0 when none is.
-mrb_sym
+static mrb_sym
 closest_symbol(mrb_state *mrb, mrb_sym wanted, mrb_value candidates)
 {
   mrb_int wanted_length;
@@ -61,7 +59,7 @@ closest_symbol(mrb_state *mrb, mrb_sym wanted, mrb_value candidates)
 
 // The name a NameError or NoMethodError is about, and what could have been meant: a constant for
 // a capitalised name, otherwise a Kernel method or a method defined at the top level.
-mrb_sym
+static mrb_sym
 suggestion_for(mrb_state *mrb, mrb_value exc)
 {
   if (!mrb_obj_is_kind_of(mrb, exc, E_NAME_ERROR)) return 0;
@@ -87,7 +85,7 @@ suggestion_for(mrb_state *mrb, mrb_value exc)
 
 // The report as an mruby String, in the interpreter's own layout: "trace (most recent call
 // last):" and the outer frames numbered, then the innermost frame, the exception's inspect text.
-mrb_value
+static mrb_value
 build_report(mrb_state *mrb, mrb_value exc)
 {
   mrb_value report = mrb_str_new_capa(mrb, 256);
@@ -113,7 +111,7 @@ build_report(mrb_state *mrb, mrb_value exc)
 }
 
 // "Did you mean? NAME\n", or nil when nothing near enough is known.
-mrb_value
+static mrb_value
 suggestion_line(mrb_state *mrb, mrb_value exc)
 {
   mrb_sym meant = suggestion_for(mrb, exc);
@@ -126,12 +124,16 @@ suggestion_line(mrb_state *mrb, mrb_value exc)
   return line;
 }
 
+namespace {
+
 struct Part {
   mrb_value (*build)(mrb_state *mrb, mrb_value exc);
   mrb_value exc;
 };
 
-mrb_value
+} // namespace
+
+static mrb_value
 build_part(mrb_state *mrb, void *data)
 {
   Part *part = static_cast<Part *>(data);
@@ -139,7 +141,7 @@ build_part(mrb_state *mrb, void *data)
 }
 
 // Runs `build` protected; appends its String result to `text`.
-void
+static void
 append_part(mrb_state *mrb, mrb_value (*build)(mrb_state *, mrb_value), mrb_value exc, std::string &text)
 {
   Part part = { build, exc };
@@ -147,8 +149,6 @@ append_part(mrb_state *mrb, mrb_value (*build)(mrb_state *, mrb_value), mrb_valu
   mrb_value result = mrb_protect_error(mrb, build_part, &part, &failed);
   if (!failed && mrb_string_p(result)) text.append(RSTRING_PTR(result), (size_t)RSTRING_LEN(result));
 }
-
-} // namespace
 
 std::string
 exception_report(mrb_state *mrb, mrb_value exc)

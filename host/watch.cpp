@@ -27,7 +27,9 @@ struct RunFiles {
   mrb_state *mrb = nullptr;       // the run's interpreter, while it is open
 };
 
-bool
+} // namespace
+
+static bool
 files_changed(void *data)
 {
   RunFiles *files = static_cast<RunFiles *>(data);
@@ -39,7 +41,7 @@ files_changed(void *data)
 
 // After a run: the interpreter closed (its objects freed), then what the run loaded released.
 // The window stays as it is, for the error screen or the next run.
-void
+static void
 end_run(RunFiles &files)
 {
   files_changed(&files);          // takes in the files the run ran last
@@ -49,7 +51,7 @@ end_run(RunFiles &files)
 }
 
 // A run that ended normally, and nothing to reload: waits without a window for a save.
-void
+static void
 wait_for_change(void)
 {
   while (!reload_requested()) {
@@ -57,8 +59,6 @@ wait_for_change(void)
     look_for_changes();
   }
 }
-
-} // namespace
 
 int
 watch_program(const Program &program)

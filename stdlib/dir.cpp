@@ -20,9 +20,13 @@
 // An open folder
 //----------------------------------------------------------------------------------
 
+namespace {
+
 struct DirHandle {
   DIR *dir;
 };
+
+} // namespace
 
 static void
 free_dir_handle(mrb_state *mrb, void *pointer)
@@ -165,10 +169,14 @@ dir_pwd(mrb_state *mrb, mrb_value self)
   return mrb_str_new_cstr(mrb, folder);
 }
 
+namespace {
+
 struct BlockCall {
   mrb_value block;
   mrb_value argument;
 };
+
+} // namespace
 
 static mrb_value
 call_block(mrb_state *mrb, void *data)

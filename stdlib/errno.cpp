@@ -12,10 +12,14 @@
 #include <mruby/string.h>
 #include <mruby/variable.h>
 
+namespace {
+
 struct ErrnoName {
   int code;
   const char *name;
 };
+
+} // namespace
 
 static const ErrnoName ERRNO_NAMES[] = {
   {EPERM, "EPERM"}, {ENOENT, "ENOENT"}, {ESRCH, "ESRCH"}, {EINTR, "EINTR"}, {EIO, "EIO"},

@@ -77,19 +77,21 @@ struct Generator {
   mrb_int max_nesting;
 };
 
-void
+} // namespace
+
+static void
 put(Generator &g, const char *text, size_t length)
 {
   mrb_str_cat(g.mrb, g.out, text, length);
 }
 
-void
+static void
 put(Generator &g, const char *text)
 {
   put(g, text, strlen(text));
 }
 
-void
+static void
 new_line(Generator &g, mrb_int depth)
 {
   if (!g.pretty) return;
@@ -98,7 +100,7 @@ new_line(Generator &g, mrb_int depth)
 }
 
 // Length of the valid UTF-8 sequence at text (at most `left` bytes), 0 when invalid.
-size_t
+static size_t
 utf8_length(const unsigned char *text, size_t left)
 {
   unsigned char c = text[0];
@@ -121,7 +123,7 @@ utf8_length(const unsigned char *text, size_t left)
 
 // A String as a JSON string: quotes, backslashes and control characters escaped, other UTF-8
 // kept as it is. Bytes that are not UTF-8 raise JSON::GeneratorError.
-void
+static void
 put_string(Generator &g, const char *text, size_t size)
 {
   put(g, "\"");
@@ -162,7 +164,7 @@ put_string(Generator &g, const char *text, size_t size)
 }
 
 // The shortest decimal form that reads back as the same double.
-void
+static void
 put_float(Generator &g, double value)
 {
   if (std::isnan(value)) mrb_raise(g.mrb, json_error(g.mrb, "GeneratorError"), "NaN not allowed in JSON");
@@ -181,9 +183,9 @@ put_float(Generator &g, double value)
   put(g, text);
 }
 
-void generate(Generator &g, mrb_value value, mrb_int depth);
+static void generate(Generator &g, mrb_value value, mrb_int depth);
 
-void
+static void
 enter(Generator &g, mrb_int depth)
 {
   mrb_int limit = g.max_nesting > 0 ? g.max_nesting : GENERATE_DEPTH_LIMIT;
@@ -192,7 +194,7 @@ enter(Generator &g, mrb_int depth)
   }
 }
 
-void
+static void
 generate_array(Generator &g, mrb_value array, mrb_int depth)
 {
   enter(g, depth);
@@ -208,7 +210,7 @@ generate_array(Generator &g, mrb_value array, mrb_int depth)
   put(g, "]");
 }
 
-void
+static void
 generate_hash(Generator &g, mrb_value hash, mrb_int depth)
 {
   enter(g, depth);
@@ -232,7 +234,7 @@ generate_hash(Generator &g, mrb_value hash, mrb_int depth)
   put(g, "}");
 }
 
-void
+static void
 generate(Generator &g, mrb_value value, mrb_int depth)
 {
   char number[32];
@@ -276,7 +278,7 @@ generate(Generator &g, mrb_value value, mrb_int depth)
   }
 }
 
-mrb_value
+static mrb_value
 generate_text(mrb_state *mrb, bool pretty)
 {
   mrb_value value, options = mrb_nil_value();
@@ -285,8 +287,6 @@ generate_text(mrb_state *mrb, bool pretty)
   generate(g, value, 1);
   return g.out;
 }
-
-} // namespace
 
 // JSON.generate(value, max_nesting: 100): compact text.
 static mrb_value

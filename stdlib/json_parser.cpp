@@ -23,7 +23,9 @@ struct Parser {
   bool symbolize_names;
 };
 
-mrb_noreturn void
+} // namespace
+
+static mrb_noreturn void
 fail_at(Parser &p, size_t offset, const char *what, const char *error_class = "ParserError")
 {
   size_t line = 1, column = 1;
@@ -37,7 +39,7 @@ fail_at(Parser &p, size_t offset, const char *what, const char *error_class = "P
   mrb_raise(p.mrb, mrb_class_get_under(p.mrb, json, error_class), message);
 }
 
-mrb_noreturn void
+static mrb_noreturn void
 fail_unexpected(Parser &p, const char *expected)
 {
   char what[128];
@@ -51,7 +53,7 @@ fail_unexpected(Parser &p, const char *expected)
   fail_at(p, p.at, what);
 }
 
-void
+static void
 skip_space(Parser &p)
 {
   while (p.at < p.size) {
@@ -61,13 +63,13 @@ skip_space(Parser &p)
   }
 }
 
-bool
+static bool
 next_is(Parser &p, char c)
 {
   return p.at < p.size && p.text[p.at] == c;
 }
 
-void
+static void
 expect_word(Parser &p, const char *word)
 {
   size_t length = strlen(word);
@@ -75,7 +77,7 @@ expect_word(Parser &p, const char *word)
   p.at += length;
 }
 
-int
+static int
 hex_digit(char c)
 {
   if (c >= '0' && c <= '9') return c - '0';
@@ -85,7 +87,7 @@ hex_digit(char c)
 }
 
 // The four hex digits after "\u" at p.at; p.at moves past them.
-unsigned
+static unsigned
 read_hex4(Parser &p)
 {
   if (p.size - p.at < 4) fail_at(p, p.at, "incomplete \\u escape");
@@ -99,7 +101,7 @@ read_hex4(Parser &p)
   return value;
 }
 
-size_t
+static size_t
 put_utf8(char *out, unsigned code)
 {
   if (code < 0x80) { out[0] = (char)code; return 1; }
@@ -122,7 +124,7 @@ put_utf8(char *out, unsigned code)
 }
 
 // A string, p.at at its opening quote. Answers its bytes as a new String (or a Symbol).
-mrb_value
+static mrb_value
 parse_string(Parser &p, bool as_symbol)
 {
   size_t start = ++p.at;
@@ -190,14 +192,14 @@ parse_string(Parser &p, bool as_symbol)
   return result;
 }
 
-bool
+static bool
 is_digit(Parser &p)
 {
   return p.at < p.size && p.text[p.at] >= '0' && p.text[p.at] <= '9';
 }
 
 // A number: an Integer when it has no fraction or exponent and fits, a Float otherwise.
-mrb_value
+static mrb_value
 parse_number(Parser &p)
 {
   size_t start = p.at;
@@ -246,7 +248,7 @@ parse_number(Parser &p)
 }
 
 // A scalar at p.at (string, number, true, false, null).
-mrb_value
+static mrb_value
 parse_scalar(Parser &p)
 {
   if (p.at >= p.size) fail_unexpected(p, "a value");
@@ -262,7 +264,7 @@ parse_scalar(Parser &p)
 }
 
 // A member name and its colon; p.at at the opening quote.
-mrb_value
+static mrb_value
 parse_member_name(Parser &p)
 {
   skip_space(p);
@@ -273,8 +275,6 @@ parse_member_name(Parser &p)
   p.at++;
   return name;
 }
-
-} // namespace
 
 mrb_value
 parse_json(mrb_state *mrb, const char *text, size_t size, bool symbolize_names, mrb_int max_nesting)

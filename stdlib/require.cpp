@@ -300,6 +300,8 @@ run_proc(mrb_state *mrb, struct RProc *proc)
   if (mrb->c->cibase) mrb->c->ci = mrb->c->cibase + depth;
 }
 
+namespace {
+
 struct ScriptRun {
   const char *path;     // the file to read, or nullptr for `image`
   const char *name;     // compiled under this name
@@ -308,6 +310,8 @@ struct ScriptRun {
   bool pushed;          // the file is on the loading stack
   bool started;         // its code has started to run
 };
+
+} // namespace
 
 static mrb_value
 run_script_body(mrb_state *mrb, void *data)

@@ -88,19 +88,19 @@ inline Color FrameClockRandomColour()
 // The result line of a run that reached frame 661, from the update starts of every frame.
 inline std::string FrameClockSummary(const char *scene, int n, const std::vector<double> &starts)
 {
-    constexpr int kWarmUp = 60, kMeasured = 600;
+    constexpr int WARM_UP = 60, MEASURED = 600;
     std::vector<double> intervals;
-    for (int i = kWarmUp; i < kWarmUp + kMeasured; i++) intervals.push_back(starts[i + 1] - starts[i]);
+    for (int i = WARM_UP; i < WARM_UP + MEASURED; i++) intervals.push_back(starts[i + 1] - starts[i]);
     double sum = 0.0;
     for (double t : intervals) sum += t;
     std::sort(intervals.begin(), intervals.end());
-    const double mean = sum/kMeasured;
-    const double median = (intervals[kMeasured/2 - 1] + intervals[kMeasured/2])/2;
-    const double p95 = intervals[(kMeasured*95 + 99)/100 - 1];
+    const double mean = sum/MEASURED;
+    const double median = (intervals[MEASURED/2 - 1] + intervals[MEASURED/2])/2;
+    const double p95 = intervals[(MEASURED*95 + 99)/100 - 1];
     char line[512];
     snprintf(line, sizeof line,
              "%s N=%d frames=%d mean_ms=%.3f median_ms=%.3f fps=%.1f p95_ms=%.3f min_ms=%.3f max_ms=%.3f drawcalls=%d",
-             scene, n, kMeasured, mean*1000.0, median*1000.0, 1.0/mean, p95*1000.0, intervals.front()*1000.0,
+             scene, n, MEASURED, mean*1000.0, median*1000.0, 1.0/mean, p95*1000.0, intervals.front()*1000.0,
              intervals.back()*1000.0, RenderGetDrawCallsLastFrame());
     return line;
 }
@@ -109,13 +109,13 @@ inline std::string FrameClockSummary(const char *scene, int n, const std::vector
 template <typename Make>
 int RunFrameClock(const char *scene, const FrameClockArgs &args, Make make)
 {
-    constexpr int kLastFrame = 661;
+    constexpr int LAST_FRAME = 661;
     SetTraceLogLevel(LOG_WARNING);
     InitWindow(1280, 720, (std::string("bench ") + scene + " twin").c_str());
     std::unique_ptr<FrameClockScene> world = make(args.n);
 
     std::vector<double> starts;
-    starts.reserve(kLastFrame);
+    starts.reserve(LAST_FRAME);
     std::string result;
     char text[64];
     while (!WindowShouldClose()) {
@@ -126,7 +126,7 @@ int RunFrameClock(const char *scene, const FrameClockArgs &args, Make make)
             result = std::string(scene) + " N=" + std::to_string(args.n) + " skipped=1";
             break;
         }
-        if (frame == kLastFrame) {
+        if (frame == LAST_FRAME) {
             result = FrameClockSummary(scene, args.n, starts);
             break;
         }

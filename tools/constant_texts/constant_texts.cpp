@@ -19,6 +19,8 @@ struct Row {
     const char *note;       // the comment after the constant, or the group's title
 };
 
+} // namespace
+
 // Each row macro makes a Row from its script name, its value as written and its note
 #define CONSTANT_GROUP(title) { nullptr, nullptr, title },
 #define KEYBOARD_KEY(name, value, scancode) { #name, #value, "" },
@@ -34,36 +36,38 @@ struct Row {
 #define COLOUR(name, red, green, blue, alpha) \
     { #name, "Colour.new(" #red ", " #green ", " #blue ", " #alpha ")", "" },
 
-constexpr Row KEYBOARD_KEYS[] = {
+static constexpr Row KEYBOARD_KEYS[] = {
 #include "constants/keyboard_keys.def"
 };
-constexpr Row MOUSE_BUTTONS[] = {
+static constexpr Row MOUSE_BUTTONS[] = {
 #include "constants/mouse_buttons.def"
 };
-constexpr Row MOUSE_CURSORS[] = {
+static constexpr Row MOUSE_CURSORS[] = {
 #include "constants/mouse_cursors.def"
 };
-constexpr Row GAMEPAD_BUTTONS[] = {
+static constexpr Row GAMEPAD_BUTTONS[] = {
 #include "constants/gamepad_buttons.def"
 };
-constexpr Row GAMEPAD_AXES[] = {
+static constexpr Row GAMEPAD_AXES[] = {
 #include "constants/gamepad_axes.def"
 };
-constexpr Row GESTURES[] = {
+static constexpr Row GESTURES[] = {
 #include "constants/gestures.def"
 };
-constexpr Row CONFIG_FLAGS[] = {
+static constexpr Row CONFIG_FLAGS[] = {
 #include "constants/config_flags.def"
 };
-constexpr Row TRACE_LOG_LEVELS[] = {
+static constexpr Row TRACE_LOG_LEVELS[] = {
 #include "constants/trace_log_levels.def"
 };
-constexpr Row MUSIC_CONTEXT_TYPES[] = {
+static constexpr Row MUSIC_CONTEXT_TYPES[] = {
 #include "constants/music_context_types.def"
 };
-constexpr Row COLOURS[] = {
+static constexpr Row COLOURS[] = {
 #include "constants/colours.def"
 };
+
+namespace {
 
 // A table by its file's stem. Aligned tables pad the names so the equals signs line up.
 struct Table {
@@ -73,13 +77,15 @@ struct Table {
     bool aligned;
 };
 
+} // namespace
+
 template <size_t N>
-constexpr Table MakeTable(const char *name, const Row (&rows)[N], bool aligned)
+static constexpr Table MakeTable(const char *name, const Row (&rows)[N], bool aligned)
 {
     return { name, rows, N, aligned };
 }
 
-constexpr Table TABLES[] = {
+static constexpr Table TABLES[] = {
     MakeTable("keyboard_keys", KEYBOARD_KEYS, false),
     MakeTable("mouse_buttons", MOUSE_BUTTONS, false),
     MakeTable("mouse_cursors", MOUSE_CURSORS, false),
@@ -92,7 +98,7 @@ constexpr Table TABLES[] = {
     MakeTable("colours", COLOURS, true),
 };
 
-const Table *FindTable(const char *name)
+static const Table *FindTable(const char *name)
 {
     for (const Table &table : TABLES) {
         if (strcmp(table.name, name) == 0) return &table;
@@ -100,7 +106,7 @@ const Table *FindTable(const char *name)
     return nullptr;
 }
 
-void AppendTable(std::string &text, const Table &table)
+static void AppendTable(std::string &text, const Table &table)
 {
     size_t width = 0;
     for (size_t i = 0; i < table.count; i++) {
@@ -123,8 +129,6 @@ void AppendTable(std::string &text, const Table &table)
         text += "\n";
     }
 }
-
-} // namespace
 
 int main(int argc, char **argv)
 {

@@ -28,7 +28,7 @@ static void SDLCALL AudioCallback(void *, Uint8 *stream, int length)
 // The back-end names the log reports, after SDL's driver names.
 static const char *BackendName(const char *driver)
 {
-    static const struct { const char *sdl, *name; } names[] = {
+    static const struct { const char *sdl, *name; } NAMES[] = {
         { "pulseaudio", "PulseAudio" }, { "pipewire", "PipeWire" }, { "alsa", "ALSA" },
         { "jack", "JACK" }, { "sndio", "sndio" }, { "netbsd", "audio(4)" }, { "dsp", "OSS" },
         { "wasapi", "WASAPI" }, { "directsound", "DirectSound" }, { "winmm", "WinMM" },
@@ -36,7 +36,7 @@ static const char *BackendName(const char *driver)
         { "emscripten", "Web Audio" }, { "dummy", "Null" }, { "disk", "Null" },
     };
     if (driver == nullptr) return "Custom";
-    for (const auto &entry : names)
+    for (const auto &entry : NAMES)
         if (strcmp(driver, entry.sdl) == 0) return entry.name;
     return driver;
 }

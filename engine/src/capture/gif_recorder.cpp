@@ -10,9 +10,9 @@
 
 #include <cstring>
 
-namespace {
+static constexpr int MAX_COLOURS = 256;
 
-constexpr int MAX_COLOURS = 256;
+namespace {
 
 // Exact palette: open-addressing table of RGB values to palette indices
 struct ExactPalette {
@@ -41,8 +41,10 @@ struct ExactPalette {
     }
 };
 
+} // namespace
+
 // 4x4 Bayer matrix, values 0..15
-constexpr int BAYER[4][4] = {
+static constexpr int BAYER[4][4] = {
     {  0,  8,  2, 10 },
     { 12,  4, 14,  6 },
     {  3, 11,  1,  9 },
@@ -50,7 +52,7 @@ constexpr int BAYER[4][4] = {
 };
 
 // Quantises one channel to `bits` bits with the ordered dither threshold `t` (0..15)
-inline int Quantise(int value, int bits, int t)
+static inline int Quantise(int value, int bits, int t)
 {
     const int levels = (1 << bits) - 1;
     // Spread the threshold over one quantisation step, centred on zero
@@ -61,21 +63,19 @@ inline int Quantise(int value, int bits, int t)
 }
 
 // Expands a quantised channel back to 8 bits by bit replication
-inline GifByteType Expand(int value, int bits)
+static inline GifByteType Expand(int value, int bits)
 {
     int v = value << (8 - bits);
     for (int shift = bits; shift < 8; shift += bits) v |= v >> bits;
     return (GifByteType)(v & 0xFF);
 }
 
-int PowerOfTwoAtLeast(int n)
+static int PowerOfTwoAtLeast(int n)
 {
     int p = 2;
     while (p < n) p <<= 1;
     return p;
 }
-
-} // namespace
 
 GifRecorder::~GifRecorder()
 {
@@ -111,10 +111,10 @@ bool GifRecorder::Begin(int w, int h, Sink output)
     bool ok = EGifPutScreenDesc(gif, w, h, 8, 0, nullptr) == GIF_OK;
 
     // NETSCAPE2.0 application extension: loop count 0, that is forever
-    static const GifByteType loop[3] = { 1, 0, 0 };
+    static const GifByteType LOOP_FOREVER[3] = { 1, 0, 0 };
     ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK;
     ok = ok && EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK;
-    ok = ok && EGifPutExtensionBlock(gif, 3, loop) == GIF_OK;
+    ok = ok && EGifPutExtensionBlock(gif, 3, LOOP_FOREVER) == GIF_OK;
     ok = ok && EGifPutExtensionTrailer(gif) == GIF_OK;
     if (!ok || failed) {
         Discard();

@@ -134,7 +134,7 @@ static void ScreenRecordingFrame(void)
 // A recording in progress when the window closes is finished, so its file is a complete GIF.
 static void ScreenRecordingClose(WindowChange change)
 {
-    if (change == WindowChange::Opened) return;
+    if (change == WindowChange::OPENED) return;
     if (screenshot.recorder.Recording()) FinishRecording();
     screenshot.frameCounter = 0;
 }

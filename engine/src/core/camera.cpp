@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-static constexpr float kDegreesToRadians = 3.14159265358979323846f/180.0f;
+static constexpr float DEGREES_TO_RADIANS = 3.14159265358979323846f/180.0f;
 
 void GetCameraMatrix2D(Camera2D camera, float matrix[16])
 {
-    float c = cosf(camera.rotation*kDegreesToRadians);
-    float s = sinf(camera.rotation*kDegreesToRadians);
+    float c = cosf(camera.rotation*DEGREES_TO_RADIANS);
+    float s = sinf(camera.rotation*DEGREES_TO_RADIANS);
     float z = camera.zoom;
     // screen = offset + R*(z*(world - target))
     float tx = camera.offset.x - z*(c*camera.target.x - s*camera.target.y);
@@ -27,8 +27,8 @@ void GetCameraMatrix2D(Camera2D camera, float matrix[16])
 // Get the screen space position of a 2D world point seen through the camera
 Vector2 GetWorldToScreen2D(Vector2 position, Camera2D camera)
 {
-    float c = cosf(camera.rotation*kDegreesToRadians);
-    float s = sinf(camera.rotation*kDegreesToRadians);
+    float c = cosf(camera.rotation*DEGREES_TO_RADIANS);
+    float s = sinf(camera.rotation*DEGREES_TO_RADIANS);
     float dx = (position.x - camera.target.x)*camera.zoom;
     float dy = (position.y - camera.target.y)*camera.zoom;
     return Vector2{ camera.offset.x + dx*c - dy*s, camera.offset.y + dx*s + dy*c };
@@ -38,8 +38,8 @@ Vector2 GetWorldToScreen2D(Vector2 position, Camera2D camera)
 // a zoom of 0 has none and gives infinities or NaN)
 Vector2 GetScreenToWorld2D(Vector2 position, Camera2D camera)
 {
-    float c = cosf(camera.rotation*kDegreesToRadians);
-    float s = sinf(camera.rotation*kDegreesToRadians);
+    float c = cosf(camera.rotation*DEGREES_TO_RADIANS);
+    float s = sinf(camera.rotation*DEGREES_TO_RADIANS);
     float dx = (position.x - camera.offset.x)/camera.zoom;
     float dy = (position.y - camera.offset.y)/camera.zoom;
     return Vector2{ camera.target.x + dx*c + dy*s, camera.target.y - dx*s + dy*c };

@@ -65,24 +65,24 @@ FileRead ReadWholeFile(const char *fileName, std::vector<unsigned char> &bytes, 
 {
     bytes.clear();
     if (ReadArchiveFile(fileName, bytes) && !bytes.empty()) {
-        if (bytes.size() <= maxBytes) return FileRead::Ok;
+        if (bytes.size() <= maxBytes) return FileRead::OK;
         bytes.clear();
-        return FileRead::TooLarge;
+        return FileRead::TOO_LARGE;
     }
     bytes.clear();
     FILE *file = fopen(fileName, "rb");
-    if (file == nullptr) return FileRead::Missing;
+    if (file == nullptr) return FileRead::MISSING;
     long size = -1;
     if (fseek(file, 0, SEEK_END) == 0) size = ftell(file);
-    FileRead result = FileRead::Ok;
-    if (size <= 0 || fseek(file, 0, SEEK_SET) != 0) result = FileRead::Unreadable;
-    else if ((unsigned long)size > maxBytes) result = FileRead::TooLarge;
+    FileRead result = FileRead::OK;
+    if (size <= 0 || fseek(file, 0, SEEK_SET) != 0) result = FileRead::UNREADABLE;
+    else if ((unsigned long)size > maxBytes) result = FileRead::TOO_LARGE;
     else {
         bytes.resize((size_t)size);
         size_t count = fread(bytes.data(), 1, bytes.size(), file);
         if (count != bytes.size()) {
             bytes.resize(count);
-            result = FileRead::Partial;
+            result = FileRead::PARTIAL;
         }
     }
     fclose(file);
@@ -97,13 +97,13 @@ bool LoadFileData(const char *fileName, std::vector<unsigned char> &data)
         return false;
     }
     switch (ReadWholeFile(fileName, data)) {
-        case FileRead::Ok:
+        case FileRead::OK:
             TraceLog(LOG_INFO, "FILEIO: [%s] File loaded successfully", fileName);
             return true;
-        case FileRead::Partial:
+        case FileRead::PARTIAL:
             TraceLog(LOG_WARNING, "FILEIO: [%s] File partially loaded", fileName);
             return !data.empty();
-        case FileRead::Missing:
+        case FileRead::MISSING:
             TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open file", fileName);
             return false;
         default:
@@ -121,12 +121,12 @@ bool LoadFileText(const char *fileName, std::string &text)
     }
     std::vector<unsigned char> bytes;
     switch (ReadWholeFile(fileName, bytes)) {
-        case FileRead::Ok:
-        case FileRead::Partial:             // what could be read is the text
+        case FileRead::OK:
+        case FileRead::PARTIAL:             // what could be read is the text
             text.assign(bytes.begin(), bytes.end());
             TraceLog(LOG_INFO, "FILEIO: [%s] Text file loaded successfully", fileName);
             return true;
-        case FileRead::Missing:
+        case FileRead::MISSING:
             TraceLog(LOG_WARNING, "FILEIO: [%s] Failed to open text file", fileName);
             return false;
         default:

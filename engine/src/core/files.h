@@ -11,11 +11,11 @@
 // holds a non-empty file of that name, otherwise from the disk. Logs nothing; callers report
 // the outcome in their own words.
 enum class FileRead {
-    Ok,
-    Missing,        // cannot be opened
-    Unreadable,     // empty, or its size cannot be found
-    TooLarge,       // more than `maxBytes`; nothing is kept
-    Partial         // fewer bytes than its size came back; `bytes` holds them
+    OK,
+    MISSING,        // cannot be opened
+    UNREADABLE,     // empty, or its size cannot be found
+    TOO_LARGE,      // more than `maxBytes`; nothing is kept
+    PARTIAL         // fewer bytes than its size came back; `bytes` holds them
 };
 FileRead ReadWholeFile(const char *fileName, std::vector<unsigned char> &bytes, size_t maxBytes = SIZE_MAX);
 

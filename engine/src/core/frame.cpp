@@ -47,13 +47,13 @@ static void WaitUntil(double deadline)
 // When the frame that started `frameStart` is due to end under the target frame time. Paced
 // frames end on a grid of absolute deadlines, so that a late wake-up or a slow frame shortens
 // the next waits (a little each) instead of pushing every later frame back. Falling more than
-// kMaxCatchUp behind (a long stall: loading, a debugger) or a new target starts a new grid from
+// MAX_CATCH_UP behind (a long stall: loading, a debugger) or a new target starts a new grid from
 // the frame's start.
 static double FrameDeadline(double frameStart, double now)
 {
-    constexpr double kMaxCatchUp = 0.1;
+    constexpr double MAX_CATCH_UP = 0.1;
     double deadline = CORE.deadline + CORE.target;
-    if (CORE.deadline <= 0.0 || deadline < now - kMaxCatchUp || deadline > now + CORE.target) {
+    if (CORE.deadline <= 0.0 || deadline < now - MAX_CATCH_UP || deadline > now + CORE.target) {
         deadline = frameStart + CORE.target;
     }
     return deadline;
@@ -135,9 +135,9 @@ void SetTargetFPS(int fps)
 // Samples are taken when this is called, at most one per 1/60 s.
 int GetFPS(void)
 {
-    constexpr int kSamples = 30;
-    constexpr float kStep = 0.5f/kSamples;
-    static float history[kSamples];
+    constexpr int SAMPLES = 30;
+    constexpr float SAMPLE_STEP = 0.5f/SAMPLES;
+    static float history[SAMPLES];
     static int index = 0;
     static int filled = 0;
     static float sum = 0.0f;
@@ -147,13 +147,13 @@ int GetFPS(void)
     if (frameTime <= 0.0f) return 0;
 
     float now = (float)GetTime();
-    if (filled == 0 || now - lastSampleTime > kStep) {
+    if (filled == 0 || now - lastSampleTime > SAMPLE_STEP) {
         lastSampleTime = now;
-        index = (index + 1) % kSamples;
+        index = (index + 1) % SAMPLES;
         sum -= history[index];
         history[index] = frameTime;
         sum += frameTime;
-        if (filled < kSamples) filled++;
+        if (filled < SAMPLES) filled++;
     }
     if (sum <= 0.0f) return 0;
     return (int)roundf(filled/sum);

@@ -7,11 +7,11 @@
 #include <cstdlib>
 
 enum class WindowChange {
-    Opening,    // InitWindow, before the platform window exists: forget everything
-    Opened,     // InitWindow succeeded: the window and its size exist
-    Emptying,   // CloseWindow of a window kept open for the next run, while its GL context
+    OPENING,    // InitWindow, before the platform window exists: forget everything
+    OPENED,     // InitWindow succeeded: the window and its size exist
+    EMPTYING,   // CloseWindow of a window kept open for the next run, while its GL context
                 // still exists: what was made in it is released now
-    Closed      // CloseWindow, after the GL context (or, for a kept window, what was made in
+    CLOSED      // CloseWindow, after the GL context (or, for a kept window, what was made in
                 // it) is gone
 };
 

@@ -154,7 +154,7 @@ void InitWindow(int width, int height, const char *title)
     }
     TraceLog(LOG_INFO, "Initializing raylib 3.7");
 
-    NotifyWindowHooks(WindowChange::Opening);
+    NotifyWindowHooks(WindowChange::OPENING);
     if (PlatformIsOpen()) ReopenKeptWindow(width, height, title);
     else if (!OpenWindow(width, height, title)) return;
     CORE.closeRequested = false;
@@ -178,7 +178,7 @@ void InitWindow(int width, int height, const char *title)
     CORE.previous = PlatformGetTime();
     CORE.update = CORE.draw = CORE.frame = 0.0;
 
-    NotifyWindowHooks(WindowChange::Opened);
+    NotifyWindowHooks(WindowChange::OPENED);
 }
 
 // Check if the window should close: once after a close request or the exit key
@@ -214,16 +214,16 @@ void CloseWindow(void)
 {
     if (!CoreRequireWindow(__func__)) return;
     if (windowKept) {
-        NotifyWindowHooks(WindowChange::Emptying);
+        NotifyWindowHooks(WindowChange::EMPTYING);
         RenderClose();
-        NotifyWindowHooks(WindowChange::Closed);
+        NotifyWindowHooks(WindowChange::CLOSED);
         CORE.ready = false;
         TraceLog(LOG_INFO, "Window closed successfully (kept open for the next InitWindow)");
         return;
     }
     RenderClose();
     PlatformClose();
-    NotifyWindowHooks(WindowChange::Closed);
+    NotifyWindowHooks(WindowChange::CLOSED);
     ResetCoreState();
     TraceLog(LOG_INFO, "Window closed successfully");
 }

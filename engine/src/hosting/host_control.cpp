@@ -31,7 +31,7 @@ static void HostFrameEnd(void)
 // A newly opened window starts a new run: the request that ended the last one is cleared
 static void HostWindowChange(WindowChange change)
 {
-    if (change == WindowChange::Opened) CORE.scriptEndRequested = false;
+    if (change == WindowChange::OPENED) CORE.scriptEndRequested = false;
 }
 
 [[maybe_unused]] static const bool hooksAdded =

@@ -13,6 +13,8 @@ static constexpr double TAP_TIMEOUT = 300.0;        // ms: double-tap window, dr
 static constexpr float DOUBLETAP_RANGE = 0.03f;
 static constexpr unsigned int ALL_GESTURES = 0x3FF;
 
+namespace {
+
 struct GestureState {
     int current = GESTURE_NONE;
     unsigned int enabledFlags = ALL_GESTURES;
@@ -43,6 +45,8 @@ struct GestureState {
         float angle = 0.0f, distance = 0.0f;
     } pinch;
 };
+
+} // namespace
 
 static GestureState gestures;
 

@@ -23,6 +23,8 @@ static constexpr int MAX_KEYS = 512;
 static constexpr int MAX_KEY_QUEUE = 16;
 static constexpr int MAX_MOUSE_BUTTONS = 3;
 
+namespace {
+
 struct KeyboardState {
     unsigned char current[MAX_KEYS] = {};
     unsigned char previous[MAX_KEYS] = {};
@@ -55,6 +57,8 @@ struct DropState {
     std::vector<char *> pointers;
     bool receivedThisPoll = false;
 };
+
+} // namespace
 
 static struct {
     KeyboardState keyboard;
@@ -104,7 +108,7 @@ void InputReset(void)
 // pointer at its centre.
 static void OnWindowChange(WindowChange change)
 {
-    if (change == WindowChange::Opened) InputMouseMoveEvent(GetScreenWidth()/2.0f, GetScreenHeight()/2.0f);
+    if (change == WindowChange::OPENED) InputMouseMoveEvent(GetScreenWidth()/2.0f, GetScreenHeight()/2.0f);
     else InputReset();
 }
 

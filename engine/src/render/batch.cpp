@@ -16,10 +16,10 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+static constexpr int MAX_VERTICES = 32768;  // 8192 quads' worth
+static constexpr int MAX_DRAW_CALLS = 256;
 
-constexpr int kMaxVertices = 32768;         // 8192 quads' worth
-constexpr int kMaxDrawCalls = 256;
+namespace {
 
 struct Vertex {
     float x, y;                 // logical pixels before the model-view
@@ -45,7 +45,7 @@ struct Batch {
 
     std::vector<Vertex> vertices;
     int used;
-    DrawCall calls[kMaxDrawCalls];
+    DrawCall calls[MAX_DRAW_CALLS];
     int callCount;
 
     Matrix4 projection;
@@ -57,10 +57,12 @@ struct Batch {
     int drawCallsLastFrame;
 };
 
-Batch BATCH;
+} // namespace
+
+static Batch BATCH;
 
 // `kind` names the stage in the log: "Vertex" or "Fragment"; a null `kind` logs nothing.
-GLuint CompileShader(GLenum type, const char *source, const char *kind)
+static GLuint CompileShader(GLenum type, const char *source, const char *kind)
 {
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
@@ -84,7 +86,7 @@ GLuint CompileShader(GLenum type, const char *source, const char *kind)
     return shader;
 }
 
-void LogDeviceInformation(void)
+static void LogDeviceInformation(void)
 {
     TraceLog(LOG_INFO, "GLAD: OpenGL extensions loaded successfully");
     GLint extensionCount = 0;
@@ -104,7 +106,7 @@ void LogDeviceInformation(void)
 }
 
 // Creates `*program` from the two shaders; false when it fails to link.
-bool LinkProgram(GLuint vertexShader, GLuint fragmentShader, GLuint *program)
+static bool LinkProgram(GLuint vertexShader, GLuint fragmentShader, GLuint *program)
 {
     *program = glCreateProgram();
     glAttachShader(*program, vertexShader);
@@ -115,10 +117,10 @@ bool LinkProgram(GLuint vertexShader, GLuint fragmentShader, GLuint *program)
     return ok == GL_TRUE;
 }
 
-bool LoadDefaultShader(Batch &b)
+static bool LoadDefaultShader(Batch &b)
 {
-    b.vertexShader = CompileShader(GL_VERTEX_SHADER, kDefaultVertexShader, "Vertex");
-    b.fragmentShader = CompileShader(GL_FRAGMENT_SHADER, kDefaultFragmentShader, "Fragment");
+    b.vertexShader = CompileShader(GL_VERTEX_SHADER, DEFAULT_VERTEX_SHADER, "Vertex");
+    b.fragmentShader = CompileShader(GL_FRAGMENT_SHADER, DEFAULT_FRAGMENT_SHADER, "Fragment");
     if (b.vertexShader == 0 || b.fragmentShader == 0) return false;
 
     if (!LinkProgram(b.vertexShader, b.fragmentShader, &b.program)) {
@@ -135,9 +137,9 @@ bool LoadDefaultShader(Batch &b)
 
 // The program for untextured draws, sharing the default vertex shader. Without it (it failed
 // to build) those draws keep the default program.
-void LoadColourShader(Batch &b)
+static void LoadColourShader(Batch &b)
 {
-    b.colourFragmentShader = CompileShader(GL_FRAGMENT_SHADER, kColourFragmentShader, nullptr);
+    b.colourFragmentShader = CompileShader(GL_FRAGMENT_SHADER, COLOUR_FRAGMENT_SHADER, nullptr);
     if (b.colourFragmentShader == 0) return;
     if (!LinkProgram(b.vertexShader, b.colourFragmentShader, &b.colourProgram)) {
         glDeleteProgram(b.colourProgram);
@@ -148,13 +150,13 @@ void LoadColourShader(Batch &b)
     b.colourMvpLocation = glGetUniformLocation(b.colourProgram, "mvp");
 }
 
-void UnloadColourShader(Batch &b)
+static void UnloadColourShader(Batch &b)
 {
     if (b.colourProgram) glDeleteProgram(b.colourProgram);
     if (b.colourFragmentShader) glDeleteShader(b.colourFragmentShader);
 }
 
-void LoadWhiteTexture(Batch &b)
+static void LoadWhiteTexture(Batch &b)
 {
     const unsigned char white[4] = { 255, 255, 255, 255 };
     glGenTextures(1, &b.whiteTexture);
@@ -169,16 +171,16 @@ void LoadWhiteTexture(Batch &b)
     TraceLog(LOG_INFO, "TEXTURE: [ID %i] Default texture loaded successfully", b.whiteTexture);
 }
 
-void LoadVertexBuffers(Batch &b)
+static void LoadVertexBuffers(Batch &b)
 {
-    b.vertices.assign(kMaxVertices, Vertex{});
+    b.vertices.assign(MAX_VERTICES, Vertex{});
     TraceLog(LOG_INFO, "RLGL: Render batch vertex buffers loaded successfully in RAM (CPU)");
 
     glGenVertexArrays(1, &b.vao);
     glBindVertexArray(b.vao);
     glGenBuffers(1, &b.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-    glBufferData(GL_ARRAY_BUFFER, kMaxVertices*sizeof(Vertex), nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, MAX_VERTICES*sizeof(Vertex), nullptr, GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void *)offsetof(Vertex, x));
     glEnableVertexAttribArray(1);
@@ -189,14 +191,14 @@ void LoadVertexBuffers(Batch &b)
     TraceLog(LOG_INFO, "RLGL: Render batch vertex buffers loaded successfully in VRAM (GPU)");
 }
 
-void ResetCalls(Batch &b, RenderPrimitive primitive, unsigned int texture)
+static void ResetCalls(Batch &b, RenderPrimitive primitive, unsigned int texture)
 {
     b.used = 0;
     b.callCount = 1;
     b.calls[0] = DrawCall{ primitive, texture, 0, 0 };
 }
 
-bool CheckReady(void)
+static bool CheckReady(void)
 {
     if (BATCH.ready) return true;
     TraceLogOnce("RenderBegin", LOG_WARNING, "RLGL: Nothing is drawn without an open window");
@@ -205,7 +207,7 @@ bool CheckReady(void)
 
 // The buffer is full in the middle of a shape: draw what is complete and carry the unfinished
 // primitive's vertices over into the emptied buffer.
-void FlushKeepingPartialPrimitive(Batch &b)
+static void FlushKeepingPartialPrimitive(Batch &b)
 {
     DrawCall &call = b.calls[b.callCount - 1];
     int perPrimitive = (call.primitive == RENDER_LINES) ? 2 : 3;
@@ -220,8 +222,6 @@ void FlushKeepingPartialPrimitive(Batch &b)
     for (int i = 0; i < carry; i++) b.vertices[b.used++] = kept[i];
     b.calls[b.callCount - 1].count += carry;
 }
-
-} // namespace
 
 bool RenderInit(int framebufferWidth, int framebufferHeight, int width, int height)
 {
@@ -352,7 +352,7 @@ void RenderFlush(void)
     if (b.used > 0) {
         glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
         // Orphan the old storage so the driver need not wait for the previous flush's draws
-        glBufferData(GL_ARRAY_BUFFER, kMaxVertices*sizeof(Vertex), nullptr, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, MAX_VERTICES*sizeof(Vertex), nullptr, GL_STREAM_DRAW);
         glBufferSubData(GL_ARRAY_BUFFER, 0, b.used*sizeof(Vertex), b.vertices.data());
 
         Matrix4 mvp = MatrixMultiply4(b.projection, b.modelview);
@@ -405,7 +405,7 @@ void RenderBegin(RenderPrimitive primitive, unsigned int textureId)
         current.first = b.used;
         return;
     }
-    if (b.callCount == kMaxDrawCalls) {
+    if (b.callCount == MAX_DRAW_CALLS) {
         RenderFlush();
         b.calls[0].primitive = primitive;
         b.calls[0].texture = textureId;
@@ -418,14 +418,14 @@ void RenderReserve(int vertexCount)
 {
     Batch &b = BATCH;
     if (!b.ready) return;
-    if (b.used + vertexCount > kMaxVertices) RenderFlush();
+    if (b.used + vertexCount > MAX_VERTICES) RenderFlush();
 }
 
 void RenderVertex(float x, float y, float u, float v, Color color)
 {
     Batch &b = BATCH;
     if (!b.ready) return;
-    if (b.used == kMaxVertices) FlushKeepingPartialPrimitive(b);
+    if (b.used == MAX_VERTICES) FlushKeepingPartialPrimitive(b);
 
     b.vertices[b.used++] = Vertex{ x, y, u, v, color };
     b.calls[b.callCount - 1].count++;

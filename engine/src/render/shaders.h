@@ -3,7 +3,7 @@
 // (the colour times exactly one) without a texture fetch per pixel.
 #pragma once
 
-static const char kDefaultVertexShader[] = R"glsl(#version 330 core
+static const char DEFAULT_VERTEX_SHADER[] = R"glsl(#version 330 core
 layout(location = 0) in vec2 vertexPosition;
 layout(location = 1) in vec2 vertexTexCoord;
 layout(location = 2) in vec4 vertexColor;
@@ -18,7 +18,7 @@ void main()
 }
 )glsl";
 
-static const char kDefaultFragmentShader[] = R"glsl(#version 330 core
+static const char DEFAULT_FRAGMENT_SHADER[] = R"glsl(#version 330 core
 in vec2 fragTexCoord;
 in vec4 fragColor;
 uniform sampler2D texture0;
@@ -29,7 +29,7 @@ void main()
 }
 )glsl";
 
-static const char kColourFragmentShader[] = R"glsl(#version 330 core
+static const char COLOUR_FRAGMENT_SHADER[] = R"glsl(#version 330 core
 in vec2 fragTexCoord;
 in vec4 fragColor;
 out vec4 finalColor;

@@ -26,23 +26,25 @@ struct GlFormat {
     bool greyAlpha = false;     // sample (g, g, g, a)
 };
 
-std::unordered_set<GLuint> issuedNames;         // every name given to a texture so far
-std::vector<GLuint> reservedNames;              // recycled names kept out of circulation
+} // namespace
 
-bool HasS3TC()
+static std::unordered_set<GLuint> issuedNames;  // every name given to a texture so far
+static std::vector<GLuint> reservedNames;       // recycled names kept out of circulation
+
+static bool HasS3TC()
 {
     static const bool has = epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
     return has;
 }
 
-bool HasRGB565()
+static bool HasRGB565()
 {
     static const bool has = epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility");
     return has;
 }
 
 // The GL description of a pixel format; false (with the warning) for formats we cannot upload.
-bool DescribeFormat(int pixelFormat, GlFormat &gl)
+static bool DescribeFormat(int pixelFormat, GlFormat &gl)
 {
     switch (pixelFormat) {
         case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE:    gl = { GL_R8, GL_RED, GL_UNSIGNED_BYTE }; gl.grey = true; return true;
@@ -63,9 +65,9 @@ bool DescribeFormat(int pixelFormat, GlFormat &gl)
                 TraceLog(LOG_WARNING, "GL: DXT compressed texture format not supported");
                 return false;
             }
-            static const GLint dxt[] = { GL_COMPRESSED_RGB_S3TC_DXT1_EXT, GL_COMPRESSED_RGBA_S3TC_DXT1_EXT,
+            static const GLint DXT_FORMATS[] = { GL_COMPRESSED_RGB_S3TC_DXT1_EXT, GL_COMPRESSED_RGBA_S3TC_DXT1_EXT,
                                          GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT };
-            gl = { dxt[pixelFormat - PIXELFORMAT_COMPRESSED_DXT1_RGB], 0, 0, true };
+            gl = { DXT_FORMATS[pixelFormat - PIXELFORMAT_COMPRESSED_DXT1_RGB], 0, 0, true };
             return true;
         }
         case PIXELFORMAT_COMPRESSED_ETC1_RGB:
@@ -89,7 +91,7 @@ bool DescribeFormat(int pixelFormat, GlFormat &gl)
     }
 }
 
-GLuint NewTextureName()
+static GLuint NewTextureName()
 {
     for (int attempt = 0; attempt < (1 << 16); attempt++) {
         GLuint name = 0;
@@ -100,6 +102,8 @@ GLuint NewTextureName()
     }
     return 0;
 }
+
+namespace {
 
 // Binds `name` for the duration of an edit and puts the previous binding back afterwards,
 // so the batch's idea of the bound texture stays true.

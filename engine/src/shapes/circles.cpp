@@ -83,8 +83,8 @@ void DrawCircleLines(int centerX, int centerY, float radius, Color color)
 
 static Vector2 EllipsePoint(Vector2 center, float radiusH, float radiusV, float degrees)
 {
-    return Vector2{ center.x + sinf(kDegreesToRadians*degrees)*radiusH,
-                    center.y + cosf(kDegreesToRadians*degrees)*radiusV };
+    return Vector2{ center.x + sinf(DEGREES_TO_RADIANS*degrees)*radiusH,
+                    center.y + cosf(DEGREES_TO_RADIANS*degrees)*radiusV };
 }
 
 void DrawEllipse(int centerX, int centerY, float radiusH, float radiusV, Color color)

@@ -10,14 +10,14 @@
 
 namespace shapes {
 
-constexpr float kDegreesToRadians = 3.14159265358979323846f/180.0f;
-constexpr int kMaxSegments = 16384;         // more than any screen can show; keeps a call bounded
+constexpr float DEGREES_TO_RADIANS = 3.14159265358979323846f/180.0f;
+constexpr int MAX_SEGMENTS = 16384;         // more than any screen can show; keeps a call bounded
 
 // A point at `degrees` on a circle: 0 points down (+y), 90 right; angles grow counter-clockwise
 inline Vector2 CirclePoint(Vector2 centre, float radius, float degrees)
 {
-    return Vector2{ centre.x + sinf(kDegreesToRadians*degrees)*radius,
-                    centre.y + cosf(kDegreesToRadians*degrees)*radius };
+    return Vector2{ centre.x + sinf(DEGREES_TO_RADIANS*degrees)*radius,
+                    centre.y + cosf(DEGREES_TO_RADIANS*degrees)*radius };
 }
 
 inline void BeginTriangles(int vertexCount)
@@ -62,15 +62,15 @@ inline void Line(Vector2 a, Vector2 b, Color color)
 inline int ArcSegments(int segments, float radius, float span)
 {
     float quarters = ceilf(span/90.0f);
-    int minSegments = (quarters > (float)kMaxSegments) ? kMaxSegments : (quarters > 0.0f ? (int)quarters : 0);
+    int minSegments = (quarters > (float)MAX_SEGMENTS) ? MAX_SEGMENTS : (quarters > 0.0f ? (int)quarters : 0);
     if (segments < minSegments) {
         float th = acosf(2.0f*powf(1.0f - 0.5f/radius, 2.0f) - 1.0f);
         float automatic = span*ceilf(2.0f*3.14159265358979323846f/th)/360.0f;
         // NaN (radius below a quarter pixel) and non-positive counts fall back to the minimum
         if (!(automatic >= 1.0f)) segments = minSegments;
-        else segments = (automatic > (float)kMaxSegments) ? kMaxSegments : (int)automatic;
+        else segments = (automatic > (float)MAX_SEGMENTS) ? MAX_SEGMENTS : (int)automatic;
     }
-    return segments > kMaxSegments ? kMaxSegments : segments;
+    return segments > MAX_SEGMENTS ? MAX_SEGMENTS : segments;
 }
 
 } // namespace shapes

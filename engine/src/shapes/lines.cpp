@@ -57,16 +57,16 @@ static float EaseCubicInOut(float t, float start, float change, float duration)
     return change/2.0f*(t*t*t + 2.0f) + start;
 }
 
-static constexpr int kBezierDivisions = 24;
+static constexpr int BEZIER_DIVISIONS = 24;
 
 // Draw an S-shaped line eased in y only, in 24 thick pieces
 void DrawLineBezier(Vector2 startPos, Vector2 endPos, float thick, Color color)
 {
     Vector2 previous = startPos;
-    for (int i = 1; i <= kBezierDivisions; i++) {
+    for (int i = 1; i <= BEZIER_DIVISIONS; i++) {
         Vector2 current;
-        current.y = EaseCubicInOut((float)i, startPos.y, endPos.y - startPos.y, (float)kBezierDivisions);
-        current.x = previous.x + (endPos.x - startPos.x)/(float)kBezierDivisions;
+        current.y = EaseCubicInOut((float)i, startPos.y, endPos.y - startPos.y, (float)BEZIER_DIVISIONS);
+        current.x = previous.x + (endPos.x - startPos.x)/(float)BEZIER_DIVISIONS;
         DrawLineEx(previous, current, thick, color);
         previous = current;
     }
@@ -76,8 +76,8 @@ void DrawLineBezier(Vector2 startPos, Vector2 endPos, float thick, Color color)
 void DrawLineBezierQuad(Vector2 startPos, Vector2 endPos, Vector2 controlPos, float thick, Color color)
 {
     Vector2 previous = startPos;
-    for (int i = 0; i <= kBezierDivisions; i++) {
-        float t = (float)i/(float)kBezierDivisions;
+    for (int i = 0; i <= BEZIER_DIVISIONS; i++) {
+        float t = (float)i/(float)BEZIER_DIVISIONS;
         float a = (1.0f - t)*(1.0f - t);
         float b = 2.0f*(1.0f - t)*t;
         float c = t*t;

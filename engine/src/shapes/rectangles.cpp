@@ -25,7 +25,7 @@ void DrawRectangleRec(Rectangle rec, Color color)
 // Draw a rectangle whose origin point sits at (rec.x, rec.y), rotated about it (degrees, clockwise)
 void DrawRectanglePro(Rectangle rec, Vector2 origin, float rotation, Color color)
 {
-    const QuadCorners q = PlaceQuad(rec, origin, rotation == 0.0f ? 0.0f : rotation*kDegreesToRadians);
+    const QuadCorners q = PlaceQuad(rec, origin, rotation == 0.0f ? 0.0f : rotation*DEGREES_TO_RADIANS);
     BeginTriangles(6);
     Quad(q.topLeft, q.bottomLeft, q.bottomRight, q.topRight, color);
 }
@@ -84,15 +84,15 @@ void DrawRectangleLinesEx(Rectangle rec, int lineThick, Color color)
 // divided by `divisor` (4 for filled corners, 2 for outlines)
 static int CornerSegments(int segments, float radius, float divisor)
 {
-    if (segments >= 4) return segments > kMaxSegments ? kMaxSegments : segments;
+    if (segments >= 4) return segments > MAX_SEGMENTS ? MAX_SEGMENTS : segments;
     float th = acosf(2.0f*powf(1.0f - 0.5f/radius, 2.0f) - 1.0f);
     float automatic = ceilf(2.0f*3.14159265358979323846f/th)/divisor;
     if (!(automatic >= 1.0f)) return 4;
-    return automatic > (float)kMaxSegments ? kMaxSegments : (int)automatic;
+    return automatic > (float)MAX_SEGMENTS ? MAX_SEGMENTS : (int)automatic;
 }
 
 // Corner centres TL, TR, BR, BL and the angles their 90-degree arcs start at
-static const float kCornerAngles[4] = { 180.0f, 90.0f, 0.0f, 270.0f };
+static const float CORNER_ANGLES[4] = { 180.0f, 90.0f, 0.0f, 270.0f };
 
 static void CornerCentres(Rectangle rec, float radius, Vector2 centres[4])
 {
@@ -124,7 +124,7 @@ void DrawRectangleRounded(Rectangle rec, float roundness, int segments, Color co
 
     BeginTriangles(4*3*segments + 5*6);
     for (int k = 0; k < 4; k++) {
-        float angle = kCornerAngles[k];
+        float angle = CORNER_ANGLES[k];
         for (int i = 0; i < segments; i++) {
             Triangle(centres[k], CirclePoint(centres[k], radius, angle),
                      CirclePoint(centres[k], radius, angle + step), color);
@@ -163,7 +163,7 @@ void DrawRectangleRoundedLines(Rectangle rec, float roundness, int segments, int
     if (lineThick > 1) {
         BeginTriangles(4*6*segments + 4*6);
         for (int k = 0; k < 4; k++) {
-            float angle = kCornerAngles[k];
+            float angle = CORNER_ANGLES[k];
             for (int i = 0; i < segments; i++) {
                 Quad(CirclePoint(centres[k], innerRadius, angle), CirclePoint(centres[k], outerRadius, angle),
                      CirclePoint(centres[k], outerRadius, angle + step), CirclePoint(centres[k], innerRadius, angle + step),
@@ -178,7 +178,7 @@ void DrawRectangleRoundedLines(Rectangle rec, float roundness, int segments, int
     } else {
         BeginLines(4*2*segments + 8);
         for (int k = 0; k < 4; k++) {
-            float angle = kCornerAngles[k];
+            float angle = CORNER_ANGLES[k];
             for (int i = 0; i < segments; i++) {
                 Line(CirclePoint(centres[k], outerRadius, angle), CirclePoint(centres[k], outerRadius, angle + step), color);
                 angle += step;

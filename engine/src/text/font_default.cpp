@@ -10,23 +10,21 @@
 
 #include <cstring>
 
-namespace {
+static constexpr int ATLAS_SIDE = 128;
 
-constexpr int ATLAS_SIDE = 128;
-
-Font defaultFont = {};                  // texture id 0 until a GL context exists
-Rectangle *defaultRecs = nullptr;       // made once, kept for the whole process
-CharInfo *defaultChars = nullptr;
+static Font defaultFont = {};           // texture id 0 until a GL context exists
+static Rectangle *defaultRecs = nullptr;       // made once, kept for the whole process
+static CharInfo *defaultChars = nullptr;
 
 // Glyph rectangles and metrics; every advance is 0, so the glyph width is the advance.
-void BuildTables()
+static void BuildTables()
 {
     if (defaultChars != nullptr) return;
     defaultRecs = new Rectangle[FONT_DEFAULT_COUNT];
     defaultChars = new CharInfo[FONT_DEFAULT_COUNT]();
     int x = 1, y = 1;
     for (int i = 0; i < FONT_DEFAULT_COUNT; i++) {
-        const int width = fontDefaultWidths[i];
+        const int width = FONT_DEFAULT_WIDTHS[i];
         if (x + width + 1 >= ATLAS_SIDE) {
             x = 1;
             y += FONT_DEFAULT_HEIGHT + 1;
@@ -43,8 +41,6 @@ void BuildTables()
     RegisterFontTables(defaultFont);
 }
 
-} // namespace
-
 void LoadFontDefault(void)
 {
     BuildTables();
@@ -59,8 +55,8 @@ void LoadFontDefault(void)
     for (int i = 0; i < FONT_DEFAULT_COUNT; i++) {
         const Rectangle &rec = defaultRecs[i];
         for (int row = 0; row < FONT_DEFAULT_HEIGHT; row++)
-            for (int column = 0; column < fontDefaultWidths[i]; column++)
-                if (fontDefaultRows[i][row] & (1u << column))
+            for (int column = 0; column < FONT_DEFAULT_WIDTHS[i]; column++)
+                if (FONT_DEFAULT_ROWS[i][row] & (1u << column))
                     pixels[(((size_t)rec.y + row)*ATLAS_SIDE + (size_t)rec.x + column)*2 + 1] = 255;
     }
     Image atlas = { pixels, ATLAS_SIDE, ATLAS_SIDE, 1, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA };

@@ -8,7 +8,7 @@ constexpr int FONT_DEFAULT_COUNT = 95;
 constexpr int FONT_DEFAULT_HEIGHT = 10;
 
 // Advance (and bitmap width) of each glyph, in pixels
-static const uint8_t fontDefaultWidths[FONT_DEFAULT_COUNT] = {
+static const uint8_t FONT_DEFAULT_WIDTHS[FONT_DEFAULT_COUNT] = {
     3, 1, 3, 6, 5, 7, 6, 1, 3, 3, 5, 5, 2, 4, 1, 5,
     5, 2, 5, 5, 5, 5, 5, 5, 5, 5, 1, 2, 3, 4, 3, 5,
     7, 5, 5, 5, 5, 5, 5, 5, 5, 3, 4, 5, 4, 5, 5, 5,
@@ -18,7 +18,7 @@ static const uint8_t fontDefaultWidths[FONT_DEFAULT_COUNT] = {
 };
 
 // Ten rows per glyph, top first; bit x is column x
-static const uint8_t fontDefaultRows[FONT_DEFAULT_COUNT][FONT_DEFAULT_HEIGHT] = {
+static const uint8_t FONT_DEFAULT_ROWS[FONT_DEFAULT_COUNT][FONT_DEFAULT_HEIGHT] = {
     { 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00 },   // space
     { 0x00, 0x01, 0x01, 0x01, 0x01, 0x01, 0x00, 0x01, 0x00, 0x00 },   // !
     { 0x05, 0x05, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00 },   // "

@@ -63,12 +63,12 @@ def main():
         f"constexpr int FONT_DEFAULT_HEIGHT = {HEIGHT};",
         "",
         "// Advance (and bitmap width) of each glyph, in pixels",
-        "static const uint8_t fontDefaultWidths[FONT_DEFAULT_COUNT] = {",
+        "static const uint8_t FONT_DEFAULT_WIDTHS[FONT_DEFAULT_COUNT] = {",
     ]
     for start in range(0, len(widths), 16):
         out.append("    " + ", ".join(str(w) for w in widths[start:start + 16]) + ",")
     out += ["};", "", "// Ten rows per glyph, top first; bit x is column x",
-            "static const uint8_t fontDefaultRows[FONT_DEFAULT_COUNT][FONT_DEFAULT_HEIGHT] = {"]
+            "static const uint8_t FONT_DEFAULT_ROWS[FONT_DEFAULT_COUNT][FONT_DEFAULT_HEIGHT] = {"]
     for index, rows in enumerate(bitmaps):
         code = FIRST + index
         label = "space" if code == 32 else ("backslash" if code == 92 else chr(code))

@@ -15,19 +15,17 @@
 #include <cstring>
 #include <sstream>
 
-namespace {
-
-constexpr int TTF_BASE_SIZE = 32;
-constexpr int TTF_FIRST_CODEPOINT = 32;
-constexpr int TTF_GLYPH_COUNT = 95;
-constexpr int TTF_PADDING = 4;
-constexpr int IMAGE_FONT_MAX_GLYPHS = 256;
+static constexpr int TTF_BASE_SIZE = 32;
+static constexpr int TTF_FIRST_CODEPOINT = 32;
+static constexpr int TTF_GLYPH_COUNT = 95;
+static constexpr int TTF_PADDING = 4;
+static constexpr int IMAGE_FONT_MAX_GLYPHS = 256;
 
 // The tables of every font loaded, kept until ReleaseLoadedFonts (scripts cannot unload fonts).
-std::vector<Font> keptFonts;
+static std::vector<Font> keptFonts;
 
 // A font whose tables the engine owns until ReleaseLoadedFonts.
-Font KeepFont(int baseSize, int padding, Texture2D texture, const std::vector<Rectangle> &recs,
+static Font KeepFont(int baseSize, int padding, Texture2D texture, const std::vector<Rectangle> &recs,
               const std::vector<CharInfo> &chars)
 {
     Font font = {};
@@ -48,7 +46,7 @@ Font KeepFont(int baseSize, int padding, Texture2D texture, const std::vector<Re
 // TrueType / OpenType
 //----------------------------------------------------------------------------------
 
-Font LoadFontTTF(const char *fileName)
+static Font LoadFontTTF(const char *fileName)
 {
     std::vector<unsigned char> bytes;
     if (!LoadFileData(fileName, bytes)) return Font{};
@@ -67,7 +65,7 @@ Font LoadFontTTF(const char *fileName)
 // BMFont
 //----------------------------------------------------------------------------------
 
-Font LoadFontBMF(const char *fileName)
+static Font LoadFontBMF(const char *fileName)
 {
     std::string text;
     if (!LoadFileText(fileName, text)) return Font{};
@@ -112,7 +110,7 @@ Font LoadFontBMF(const char *fileName)
 // Image fonts
 //----------------------------------------------------------------------------------
 
-Font LoadFontImage(const char *fileName)
+static Font LoadFontImage(const char *fileName)
 {
     Image image = LoadImage(fileName);
     if (image.data == nullptr) return Font{};
@@ -139,8 +137,6 @@ Font LoadFontImage(const char *fileName)
     for (size_t i = 0; i < recs.size(); i++) chars[i].value = 32 + (int)i;
     return KeepFont((int)recs[0].height, 0, texture, recs, chars);
 }
-
-} // namespace
 
 //----------------------------------------------------------------------------------
 // Pure parts

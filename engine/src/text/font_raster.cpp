@@ -13,32 +13,32 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+static constexpr int MAX_ATLAS_SIDE = 4096;
+static constexpr int MAX_FONT_SIZE = 1024;
 
-constexpr int MAX_ATLAS_SIDE = 4096;
-constexpr int MAX_FONT_SIZE = 1024;
+namespace {
 
 struct GlyphBitmap {
     int width = 0, height = 0;
     std::vector<unsigned char> coverage;
 };
 
+} // namespace
+
 // A damaged font may claim glyph boxes thousands of pixels wide; rendering them would take
 // seconds and hundreds of megabytes, so a glyph over 16 times the font's size is refused first.
-bool OutlineFits(const FT_Glyph_Metrics &metrics, int fontSize)
+static bool OutlineFits(const FT_Glyph_Metrics &metrics, int fontSize)
 {
     const FT_Pos limit = (FT_Pos)16*fontSize*64;
     return metrics.width >= 0 && metrics.height >= 0 && metrics.width <= limit && metrics.height <= limit;
 }
 
-int NextPowerOfTwo(double value)
+static int NextPowerOfTwo(double value)
 {
     int side = 1;
     while (side < value && side < MAX_ATLAS_SIDE) side *= 2;
     return side;
 }
-
-} // namespace
 
 bool RasterizeFont(const unsigned char *bytes, size_t size, int fontSize, int firstCodepoint, int count,
                    int padding, FontAtlas &atlas)

@@ -15,12 +15,13 @@ struct Tables {
     const Rectangle *recs;
     int count;
 };
+
+} // namespace
+
 // Keyed by the glyph records' address, which a font record carries. Glyph tables are freed only
 // once the script that held their records has ended (ReleaseLoadedFonts), so an address never
 // comes back for other tables while a record could still name it. Script thread only.
-HandleTable<Tables, const CharInfo *> fontTables;
-
-} // namespace
+static HandleTable<Tables, const CharInfo *> fontTables;
 
 void RegisterFontTables(const Font &font)
 {

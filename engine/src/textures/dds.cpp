@@ -8,24 +8,24 @@
 #include <cstdint>
 #include <cstring>
 
-namespace {
+static constexpr size_t DDS_HEADER_END = 128;   // "DDS " and the 124-byte header
 
-constexpr size_t DDS_HEADER_END = 128;          // "DDS " and the 124-byte header
+static constexpr uint32_t DDPF_ALPHAPIXELS = 0x01;
+static constexpr uint32_t DDPF_FOURCC = 0x04;
+static constexpr uint32_t DDPF_RGB = 0x40;
 
-constexpr uint32_t DDPF_ALPHAPIXELS = 0x01;
-constexpr uint32_t DDPF_FOURCC = 0x04;
-constexpr uint32_t DDPF_RGB = 0x40;
-
-uint32_t ReadWord(const unsigned char *p)
+static uint32_t ReadWord(const unsigned char *p)
 {
     return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
 }
 
-constexpr uint32_t FourCC(const char (&code)[5])
+static constexpr uint32_t FourCC(const char (&code)[5])
 {
     return (uint32_t)(unsigned char)code[0] | (uint32_t)(unsigned char)code[1] << 8 |
            (uint32_t)(unsigned char)code[2] << 16 | (uint32_t)(unsigned char)code[3] << 24;
 }
+
+namespace {
 
 struct DdsLayout {
     int format = 0;
@@ -34,7 +34,9 @@ struct DdsLayout {
     uint32_t alphaMask = 0;
 };
 
-DdsLayout ChooseLayout(uint32_t flags, uint32_t fourCC, uint32_t bitCount, uint32_t redMask, uint32_t alphaMask)
+} // namespace
+
+static DdsLayout ChooseLayout(uint32_t flags, uint32_t fourCC, uint32_t bitCount, uint32_t redMask, uint32_t alphaMask)
 {
     DdsLayout layout;
     layout.redMask = redMask;
@@ -62,7 +64,7 @@ DdsLayout ChooseLayout(uint32_t flags, uint32_t fourCC, uint32_t bitCount, uint3
 
 // Brings stored pixels into the engine's layout: 16-bit words with alpha in the top bits have
 // it moved to the bottom, and 24/32-bit pixels stored blue first have red and blue exchanged.
-void ConvertPixels(unsigned char *pixels, size_t size, const DdsLayout &layout)
+static void ConvertPixels(unsigned char *pixels, size_t size, const DdsLayout &layout)
 {
     if (layout.format == PIXELFORMAT_UNCOMPRESSED_R5G5B5A1 || layout.format == PIXELFORMAT_UNCOMPRESSED_R4G4B4A4) {
         const int rotate = layout.format == PIXELFORMAT_UNCOMPRESSED_R5G5B5A1 ? 1 : 4;
@@ -81,8 +83,6 @@ void ConvertPixels(unsigned char *pixels, size_t size, const DdsLayout &layout)
         }
     }
 }
-
-} // namespace
 
 Image DecodeDDS(const unsigned char *bytes, size_t size)
 {
@@ -127,16 +127,14 @@ Image DecodeDDS(const unsigned char *bytes, size_t size)
 // DXT decoding (base level only)
 //----------------------------------------------------------------------------------
 
-namespace {
-
-Color Expand565(uint16_t c)
+static Color Expand565(uint16_t c)
 {
     return { (unsigned char)(((c >> 11) & 31)*255/31), (unsigned char)(((c >> 5) & 63)*255/63),
              (unsigned char)((c & 31)*255/31), 255 };
 }
 
 // Colours of one block into 16 RGBA values; `opaque` forces the four-colour mode (DXT3/5).
-void DecodeColourBlock(const unsigned char *block, bool opaque, Color out[16])
+static void DecodeColourBlock(const unsigned char *block, bool opaque, Color out[16])
 {
     const uint16_t c0 = (uint16_t)(block[0] | block[1] << 8), c1 = (uint16_t)(block[2] | block[3] << 8);
     Color palette[4] = { Expand565(c0), Expand565(c1), {}, {} };
@@ -157,12 +155,12 @@ void DecodeColourBlock(const unsigned char *block, bool opaque, Color out[16])
     for (int i = 0; i < 16; i++) out[i] = palette[(indices >> (2*i)) & 3];
 }
 
-void DecodeExplicitAlpha(const unsigned char *block, Color out[16])
+static void DecodeExplicitAlpha(const unsigned char *block, Color out[16])
 {
     for (int i = 0; i < 16; i++) out[i].a = (unsigned char)(((block[i/2] >> (4*(i & 1))) & 15)*17);
 }
 
-void DecodeInterpolatedAlpha(const unsigned char *block, Color out[16])
+static void DecodeInterpolatedAlpha(const unsigned char *block, Color out[16])
 {
     const int a0 = block[0], a1 = block[1];
     int alpha[8] = { a0, a1 };
@@ -177,8 +175,6 @@ void DecodeInterpolatedAlpha(const unsigned char *block, Color out[16])
     for (int i = 0; i < 6; i++) bits |= (uint64_t)block[2 + i] << (8*i);
     for (int i = 0; i < 16; i++) out[i].a = (unsigned char)alpha[(bits >> (3*i)) & 7];
 }
-
-} // namespace
 
 bool DecodeCompressedColors(const Image &image, Color *out)
 {

@@ -32,9 +32,11 @@ struct HdrReader {
     }
 };
 
+} // namespace
+
 // Parses the header: the magic line, variables up to an empty line, then the resolution line.
 // Only the standard orientation (rows top to bottom, pixels left to right) is accepted.
-bool ReadHdrHeader(HdrReader &in, int &width, int &height)
+static bool ReadHdrHeader(HdrReader &in, int &width, int &height)
 {
     std::string_view line;
     if (!in.Line(line) || (line != "#?RADIANCE" && line != "#?RGBE")) return false;
@@ -65,12 +67,12 @@ bool ReadHdrHeader(HdrReader &in, int &width, int &height)
     return true;
 }
 
-float HdrComponent(unsigned char mantissa, unsigned char exponent)
+static float HdrComponent(unsigned char mantissa, unsigned char exponent)
 {
     return exponent == 0 ? 0.0f : (float)mantissa*ldexpf(1.0f, (int)exponent - (128 + 8));
 }
 
-void StoreHdrPixel(const unsigned char rgbe[4], float *out)
+static void StoreHdrPixel(const unsigned char rgbe[4], float *out)
 {
     out[0] = HdrComponent(rgbe[0], rgbe[3]);
     out[1] = HdrComponent(rgbe[1], rgbe[3]);
@@ -80,7 +82,7 @@ void StoreHdrPixel(const unsigned char rgbe[4], float *out)
 // One run-length scanline after its four-byte marker: the four components one after the other,
 // each as runs (count above 128: one byte repeated count-128 times) and literals (count 1..128
 // bytes copied). A zero count or one past the line's end is damage.
-bool ReadHdrRunLengthLine(HdrReader &in, int width, unsigned char *line)
+static bool ReadHdrRunLengthLine(HdrReader &in, int width, unsigned char *line)
 {
     for (int component = 0; component < 4; component++) {
         int x = 0;
@@ -101,15 +103,13 @@ bool ReadHdrRunLengthLine(HdrReader &in, int width, unsigned char *line)
 
 // The fewest input bytes a scanline of `width` pixels can take: flat, or run-length with one
 // two-byte run for every 127 values of each component.
-size_t SmallestHdrLine(int width)
+static size_t SmallestHdrLine(int width)
 {
     const size_t flat = (size_t)width*4;
     if (width < 8 || width > 0x7fff) return flat;
     const size_t runLength = 4 + 4*2*(((size_t)width + 126)/127);
     return runLength < flat ? runLength : flat;
 }
-
-} // namespace
 
 Image DecodeHDR(const unsigned char *bytes, size_t size)
 {

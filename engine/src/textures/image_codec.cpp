@@ -44,11 +44,15 @@ static Image MakeImage(void *data, int width, int height, int format)
 // PNG
 //----------------------------------------------------------------------------------
 
+namespace {
+
 struct PngSource {
     const unsigned char *bytes;
     size_t size;
     size_t offset;
 };
+
+} // namespace
 
 static void PngRead(png_structp png, png_bytep out, png_size_t count)
 {
@@ -123,10 +127,14 @@ Image DecodePNG(const unsigned char *bytes, size_t size)
 // JPEG
 //----------------------------------------------------------------------------------
 
+namespace {
+
 struct JpegErrors {
     jpeg_error_mgr manager;
     jmp_buf escape;
 };
+
+} // namespace
 
 static void JpegFail(j_common_ptr info)
 {
@@ -198,11 +206,15 @@ Image DecodeJPEG(const unsigned char *bytes, size_t size)
 // GIF: the first frame on the logical screen, as RGBA; transparent where the frame is not
 //----------------------------------------------------------------------------------
 
+namespace {
+
 struct GifSource {
     const unsigned char *bytes;
     size_t size;
     size_t offset;
 };
+
+} // namespace
 
 static int GifRead(GifFileType *gif, GifByteType *out, int count)
 {
@@ -245,10 +257,10 @@ static Image DecodeFirstGifFrame(GifFileType *gif)
     bool ok = pixels != nullptr && row != nullptr;
 
     // Interlaced frames store every 8th row from 0, every 8th from 4, every 4th from 2, then every 2nd from 1.
-    static const int starts[] = { 0, 4, 2, 1 }, steps[] = { 8, 8, 4, 2 };
+    static const int INTERLACE_STARTS[] = { 0, 4, 2, 1 }, INTERLACE_STEPS[] = { 8, 8, 4, 2 };
     const int passes = desc.Interlace ? 4 : 1;
     for (int pass = 0; pass < passes && ok; pass++) {
-        const int first = desc.Interlace ? starts[pass] : 0, step = desc.Interlace ? steps[pass] : 1;
+        const int first = desc.Interlace ? INTERLACE_STARTS[pass] : 0, step = desc.Interlace ? INTERLACE_STEPS[pass] : 1;
         for (int y = first; y < desc.Height && ok; y += step) {
             if (DGifGetLine(gif, row, desc.Width) == GIF_ERROR) {
                 ok = false;
@@ -291,6 +303,8 @@ Image DecodeGIF(const unsigned char *bytes, size_t size)
 // BMP through stb_image
 //----------------------------------------------------------------------------------
 
+namespace {
+
 // stb_image reads through these callbacks so that a file ending early is noticed: stb_image
 // itself pads missing bytes with zeros, and a read that finds nothing left means the picture
 // was cut short.
@@ -300,6 +314,8 @@ struct StbSource {
     size_t offset;
     bool ranOut;
 };
+
+} // namespace
 
 static int StbRead(void *user, char *out, int count)
 {
@@ -332,7 +348,7 @@ static int StbEof(void *user)
     return source->offset >= source->size;
 }
 
-static const stbi_io_callbacks stbCallbacks = { StbRead, StbSkip, StbEof };
+static const stbi_io_callbacks STB_CALLBACKS = { StbRead, StbSkip, StbEof };
 
 // stb_image's buffers come from malloc, so they are released like every other image.
 static Image AdoptStbPixels(void *pixels, int width, int height, int format, int channels)
@@ -372,10 +388,10 @@ Image DecodeBMP(const unsigned char *bytes, size_t size)
     if (!BmpHoldsItsRows(bytes, size)) return Image{};
     StbSource source = { bytes, size, 0, false };
     int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_callbacks(&stbCallbacks, &source, &width, &height, &channels) || !ImageSizeAcceptable(width, height))
+    if (!stbi_info_from_callbacks(&STB_CALLBACKS, &source, &width, &height, &channels) || !ImageSizeAcceptable(width, height))
         return Image{};
     source = { bytes, size, 0, false };
-    unsigned char *pixels = stbi_load_from_callbacks(&stbCallbacks, &source, &width, &height, &channels, 0);
+    unsigned char *pixels = stbi_load_from_callbacks(&STB_CALLBACKS, &source, &width, &height, &channels, 0);
     if (pixels != nullptr && (FormatForChannels(channels) == 0 || !ImageSizeAcceptable(width, height) || source.ranOut)) {
         stbi_image_free(pixels);
         pixels = nullptr;

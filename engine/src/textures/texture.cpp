@@ -18,10 +18,14 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace {
+
 enum class TextureOwner {
-    Caller,         // whoever loaded it unloads it with UnloadTexture
-    Engine          // loaded by LoadEngineTexture, unloaded only by UnloadEngineTexture
+    CALLER,         // whoever loaded it unloads it with UnloadTexture
+    ENGINE          // loaded by LoadEngineTexture, unloaded only by UnloadEngineTexture
 };
+
+} // namespace
 
 static HandleTable<TextureOwner, unsigned int> liveTextures;
 
@@ -51,12 +55,12 @@ static Texture2D LoadOwnedTexture(Image image, TextureOwner owner)
 
 Texture2D LoadTextureFromImage(Image image)
 {
-    return LoadOwnedTexture(image, TextureOwner::Caller);
+    return LoadOwnedTexture(image, TextureOwner::CALLER);
 }
 
 Texture2D LoadEngineTexture(Image image)
 {
-    return LoadOwnedTexture(image, TextureOwner::Engine);
+    return LoadOwnedTexture(image, TextureOwner::ENGINE);
 }
 
 Texture2D LoadTexture(const char *fileName)
@@ -81,7 +85,7 @@ static void ReleaseTexture(unsigned int id)
 void UnloadTexture(Texture2D texture)
 {
     const TextureOwner *owner = liveTextures.Find(texture.id);
-    if (owner != nullptr && *owner == TextureOwner::Caller) ReleaseTexture(texture.id);
+    if (owner != nullptr && *owner == TextureOwner::CALLER) ReleaseTexture(texture.id);
 }
 
 void UnloadEngineTexture(Texture2D texture)
@@ -90,13 +94,12 @@ void UnloadEngineTexture(Texture2D texture)
 }
 
 // Every loaded id is forgotten once the GL context that owned them is gone, so records of
-// those textures draw and delete nothing in a later window.
-// A closed window took its textures with its context; a window kept for the next run still
-// holds them, so they are deleted while its context exists.
+// those textures draw and delete nothing in a later window. A window kept for the next run
+// still holds its textures, so they are deleted while its context exists.
 static void ReleaseTexturesWithWindow(WindowChange change)
 {
-    if (change == WindowChange::Emptying) UnloadAllTextures();
-    else if (change == WindowChange::Closed) liveTextures.Clear();
+    if (change == WindowChange::EMPTYING) UnloadAllTextures();
+    else if (change == WindowChange::CLOSED) liveTextures.Clear();
 }
 
 [[maybe_unused]] static const bool windowHookAdded = CoreAddWindowHook(ReleaseTexturesWithWindow);

@@ -25,6 +25,8 @@ static bool IsExpectedType(openmpt_module *module, int contextType)
     return match;
 }
 
+namespace {
+
 struct OpenmptDecoder final : Decoder {
     openmpt_module *module = nullptr;
     bool looping = false;
@@ -50,10 +52,12 @@ struct OpenmptDecoder final : Decoder {
     ~OpenmptDecoder() override { if (module != nullptr) openmpt_module_destroy(module); }
 };
 
+} // namespace
+
 Decoder *OpenmptOpenStream(const char *fileName, int contextType, int sampleRate)
 {
     std::vector<unsigned char> bytes;
-    if (ReadWholeFile(fileName, bytes, MAX_MODULE_BYTES) != FileRead::Ok) return nullptr;
+    if (ReadWholeFile(fileName, bytes, MAX_MODULE_BYTES) != FileRead::OK) return nullptr;
     return OpenmptOpenMemory(bytes.data(), bytes.size(), contextType, sampleRate);
 }
 

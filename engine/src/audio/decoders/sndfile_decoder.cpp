@@ -101,6 +101,8 @@ bool SndfileDecodeMemory(const unsigned char *data, size_t size, int contextType
 // Streams
 //----------------------------------------------------------------------------------
 
+namespace {
+
 struct SndfileDecoder final : Decoder {
     ByteSource source;
     SNDFILE *file = nullptr;
@@ -115,6 +117,8 @@ struct SndfileDecoder final : Decoder {
 
     ~SndfileDecoder() override { if (file != nullptr) sf_close(file); }
 };
+
+} // namespace
 
 Decoder *SndfileOpenStream(const char *fileName, int contextType)
 {

@@ -24,7 +24,9 @@ static int SourceSeek(void *user, ogg_int64_t offset, int whence) { return ((Byt
 static long SourceTell(void *user) { return (long)((ByteSource *)user)->position; }
 
 // The source stays the caller's: nothing is closed through these.
-static const ov_callbacks source_callbacks = { SourceRead, SourceSeek, nullptr, SourceTell };
+static const ov_callbacks SOURCE_CALLBACKS = { SourceRead, SourceSeek, nullptr, SourceTell };
+
+namespace {
 
 // An opened stream and what it plays: the first logical stream, `frames` long.
 struct VorbisStream {
@@ -39,7 +41,7 @@ struct VorbisStream {
     // Opens `source` (which must outlive the stream); false when it is not a usable Ogg Vorbis file.
     bool Open(ByteSource &source)
     {
-        if (ov_open_callbacks(&source, &file, nullptr, 0, source_callbacks) != 0) return false;
+        if (ov_open_callbacks(&source, &file, nullptr, 0, SOURCE_CALLBACKS) != 0) return false;
         vorbis_info *info = ov_info(&file, 0);
         frames = ov_pcm_total(&file, 0);
         if (info == nullptr || info->channels <= 0 || info->rate <= 0 || info->rate > 0x7fffffff) return false;
@@ -73,6 +75,8 @@ struct VorbisStream {
     }
 };
 
+} // namespace
+
 //----------------------------------------------------------------------------------
 // Whole files from memory
 //----------------------------------------------------------------------------------
@@ -95,6 +99,8 @@ bool VorbisDecodeMemory(const unsigned char *data, size_t size, PcmData &pcm)
 // Streams
 //----------------------------------------------------------------------------------
 
+namespace {
+
 struct VorbisDecoder final : Decoder {
     ByteSource source;      // declared before the stream, which reads it until it is cleared
     VorbisStream stream;
@@ -102,6 +108,8 @@ struct VorbisDecoder final : Decoder {
     unsigned Read(float *frames, unsigned count) override { return stream.Read(frames, count); }
     void Rewind(void) override { stream.Rewind(); }
 };
+
+} // namespace
 
 Decoder *VorbisOpenStream(const char *fileName)
 {

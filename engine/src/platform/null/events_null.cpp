@@ -10,10 +10,14 @@
 #include <deque>
 #include <string>
 
+namespace {
+
 struct QueuedEvent {
     PlatformEvent event;
     std::string text;           // the event's own copy of its text
 };
+
+} // namespace
 
 static std::deque<QueuedEvent> queue;
 

@@ -14,18 +14,21 @@ namespace {
 // The SDL system cursor of each MOUSE_CURSOR_* shape, from the table
 // engine/include/constants/mouse_cursors.def (SDL_NUM_SYSTEM_CURSORS: SDL's default cursor)
 struct CursorRow { int shape; SDL_SystemCursor sdl; };
+
+} // namespace
+
 #define CONSTANT_GROUP(title)
 #define MOUSE_CURSOR(name, value, sdlCursor) { name, sdlCursor },
-constexpr CursorRow ROWS[] = {
+static constexpr CursorRow ROWS[] = {
 #include "constants/mouse_cursors.def"
 };
 #undef CONSTANT_GROUP
 #undef MOUSE_CURSOR
 
-constexpr int SHAPE_COUNT = (int)std::size(ROWS);
+static constexpr int SHAPE_COUNT = (int)std::size(ROWS);
 
 // The row of a shape; null for the default cursor and for shapes the table lacks
-const CursorRow *RowOf(int shape)
+static const CursorRow *RowOf(int shape)
 {
     for (const CursorRow &row : ROWS) {
         if (row.shape == shape) return row.sdl == SDL_NUM_SYSTEM_CURSORS ? nullptr : &row;
@@ -34,15 +37,13 @@ const CursorRow *RowOf(int shape)
 }
 
 // Created on first use, freed when the window closes
-SDL_Cursor *cursors[SHAPE_COUNT];
+static SDL_Cursor *cursors[SHAPE_COUNT];
 
 // The window the engine draws to: the one holding the GL context
-SDL_Window *Window(void)
+static SDL_Window *Window(void)
 {
     return SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GL_GetCurrentWindow() : nullptr;
 }
-
-} // namespace
 
 void PlatformSetCursorVisible(bool visible)
 {

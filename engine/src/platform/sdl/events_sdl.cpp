@@ -9,11 +9,9 @@
 
 #include <SDL2/SDL.h>
 
-namespace {
-
 // SDL numbers buttons left 1, middle 2, right 3; the engine's MOUSE_*_BUTTON ids follow the
 // table engine/include/constants/mouse_buttons.def. -1 for buttons the engine does not know.
-int MouseButtonFromSdl(Uint8 button)
+static int MouseButtonFromSdl(Uint8 button)
 {
     switch (button) {
 #define CONSTANT_GROUP(title)
@@ -25,7 +23,7 @@ int MouseButtonFromSdl(Uint8 button)
     }
 }
 
-void HandleWindowEvent(const SDL_WindowEvent &event)
+static void HandleWindowEvent(const SDL_WindowEvent &event)
 {
     PlatformEvent out = {};
     switch (event.event) {
@@ -47,7 +45,7 @@ void HandleWindowEvent(const SDL_WindowEvent &event)
     PlatformDispatchEvent(out);
 }
 
-void HandleEvent(const SDL_Event &event)
+static void HandleEvent(const SDL_Event &event)
 {
     PlatformEvent out = {};
     switch (event.type) {
@@ -103,13 +101,11 @@ void HandleEvent(const SDL_Event &event)
     PlatformDispatchEvent(out);
 }
 
-void DrainEvents(void)
+static void DrainEvents(void)
 {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
 }
-
-} // namespace
 
 void PlatformPollEvents(void)
 {

@@ -15,24 +15,27 @@
 
 namespace {
 
+struct ButtonRow { SDL_GameControllerButton sdl; int button; };
+struct AxisRow { SDL_GameControllerAxis sdl; int axis; };
+
+} // namespace
+
 // The GAMEPAD_BUTTON_* id and the GAMEPAD_AXIS_* id each SDL button and axis becomes, from the
 // SDL columns of engine/include/constants/gamepad_buttons.def and gamepad_axes.def.
 #define CONSTANT_GROUP(title)
 #define GAMEPAD_BUTTON(name, value, sdlButton) { sdlButton, name },
 #define GAMEPAD_AXIS(name, value, sdlAxis) { sdlAxis, name },
-struct ButtonRow { SDL_GameControllerButton sdl; int button; };
-constexpr ButtonRow BUTTON_ROWS[] = {
+static constexpr ButtonRow BUTTON_ROWS[] = {
 #include "constants/gamepad_buttons.def"
 };
-struct AxisRow { SDL_GameControllerAxis sdl; int axis; };
-constexpr AxisRow AXIS_ROWS[] = {
+static constexpr AxisRow AXIS_ROWS[] = {
 #include "constants/gamepad_axes.def"
 };
 #undef CONSTANT_GROUP
 #undef GAMEPAD_BUTTON
 #undef GAMEPAD_AXIS
 
-constexpr std::array<int, SDL_CONTROLLER_BUTTON_MAX> BUTTON_OF_SDL = [] {
+static constexpr std::array<int, SDL_CONTROLLER_BUTTON_MAX> BUTTON_OF_SDL = [] {
     std::array<int, SDL_CONTROLLER_BUTTON_MAX> buttons{};
     buttons.fill(GAMEPAD_BUTTON_UNKNOWN);
     for (const ButtonRow &row : BUTTON_ROWS) {
@@ -44,7 +47,7 @@ constexpr std::array<int, SDL_CONTROLLER_BUTTON_MAX> BUTTON_OF_SDL = [] {
 static_assert(std::size(AXIS_ROWS) == PLATFORM_GAMEPAD_AXES, "one SDL axis per gamepad axis");
 
 // The SDL axis read for each GAMEPAD_AXIS_* id
-constexpr std::array<SDL_GameControllerAxis, PLATFORM_GAMEPAD_AXES> SDL_AXIS_OF = [] {
+static constexpr std::array<SDL_GameControllerAxis, PLATFORM_GAMEPAD_AXES> SDL_AXIS_OF = [] {
     std::array<SDL_GameControllerAxis, PLATFORM_GAMEPAD_AXES> axes{};
     for (const AxisRow &row : AXIS_ROWS) axes[row.axis] = row.sdl;
     return axes;
@@ -52,7 +55,7 @@ constexpr std::array<SDL_GameControllerAxis, PLATFORM_GAMEPAD_AXES> SDL_AXIS_OF 
 
 // The order buttons are visited in, the standard layout's: the last one found down is the
 // "last button".
-constexpr SDL_GameControllerButton VISIT_ORDER[] = {
+static constexpr SDL_GameControllerButton VISIT_ORDER[] = {
     SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
     SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
     SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_GUIDE,
@@ -62,7 +65,7 @@ constexpr SDL_GameControllerButton VISIT_ORDER[] = {
 };
 
 // Every button of the table is visited, and nothing else
-constexpr bool VisitsTheTable(void)
+static constexpr bool VisitsTheTable(void)
 {
     size_t mapped = 0;
     for (const ButtonRow &row : BUTTON_ROWS) mapped += row.sdl != SDL_CONTROLLER_BUTTON_INVALID;
@@ -73,10 +76,12 @@ constexpr bool VisitsTheTable(void)
 }
 static_assert(VisitsTheTable(), "VISIT_ORDER and gamepad_buttons.def name different SDL buttons");
 
-bool IsTrigger(int axis)
+static bool IsTrigger(int axis)
 {
     return axis == GAMEPAD_AXIS_LEFT_TRIGGER || axis == GAMEPAD_AXIS_RIGHT_TRIGGER;
 }
+
+namespace {
 
 struct Slot {
     SDL_JoystickID instance = -1;
@@ -85,19 +90,21 @@ struct Slot {
     std::string name;
 };
 
-struct {
+} // namespace
+
+static struct {
     bool initialised = false;
     Slot slots[PLATFORM_MAX_GAMEPADS];
 } gamepads;
 
-void CloseSlot(Slot &slot)
+static void CloseSlot(Slot &slot)
 {
     if (slot.controller) SDL_GameControllerClose(slot.controller);
     else if (slot.joystick) SDL_JoystickClose(slot.joystick);
     slot = Slot{};
 }
 
-void QuitSubsystem(void)
+static void QuitSubsystem(void)
 {
     for (Slot &slot : gamepads.slots) CloseSlot(slot);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -106,7 +113,7 @@ void QuitSubsystem(void)
 
 // The game-controller subsystem stays up once started, so added mappings last for the run;
 // it is shut down at exit.
-bool EnsureSubsystem(void)
+static bool EnsureSubsystem(void)
 {
     if (gamepads.initialised) return true;
     // Pads are read whether or not the window has the focus
@@ -118,7 +125,7 @@ bool EnsureSubsystem(void)
     return true;
 }
 
-void OpenSlot(Slot &slot, int deviceIndex)
+static void OpenSlot(Slot &slot, int deviceIndex)
 {
     CloseSlot(slot);
     slot.instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
@@ -132,19 +139,17 @@ void OpenSlot(Slot &slot, int deviceIndex)
     slot.name = name ? name : "";
 }
 
-float StickValue(Sint16 value)
+static float StickValue(Sint16 value)
 {
     float v = (float)value/32767.0f;
     return v < -1.0f ? -1.0f : (v > 1.0f ? 1.0f : v);
 }
 
 // SDL's triggers run 0..32767; released reads -1, fully pulled 1
-float TriggerValue(Sint16 value)
+static float TriggerValue(Sint16 value)
 {
     return (float)value/32767.0f*2.0f - 1.0f;
 }
-
-} // namespace
 
 void PlatformUpdateGamepads(void)
 {

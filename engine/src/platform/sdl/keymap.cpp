@@ -11,10 +11,12 @@ namespace {
 
 struct ScancodeKey { SDL_Scancode scancode; int key; };
 
+} // namespace
+
 #define CONSTANT_GROUP(title)
 #define KEYBOARD_KEY(name, value, scancode) { scancode, name },
 #define ENGINE_KEY(name, value, scancode) { scancode, name },
-constexpr ScancodeKey ROWS[] = {
+static constexpr ScancodeKey ROWS[] = {
 #include "constants/keyboard_keys.def"
 };
 #undef CONSTANT_GROUP
@@ -22,7 +24,7 @@ constexpr ScancodeKey ROWS[] = {
 #undef ENGINE_KEY
 
 // A scancode read as two keys would make one of them unreachable
-constexpr bool EachScancodeOnce(void)
+static constexpr bool EachScancodeOnce(void)
 {
     for (const ScancodeKey &a : ROWS) {
         for (const ScancodeKey &b : ROWS) {
@@ -33,7 +35,7 @@ constexpr bool EachScancodeOnce(void)
 }
 static_assert(EachScancodeOnce(), "a scancode appears in two rows of keyboard_keys.def");
 
-constexpr std::array<int, SDL_NUM_SCANCODES> KEY_OF_SCANCODE = [] {
+static constexpr std::array<int, SDL_NUM_SCANCODES> KEY_OF_SCANCODE = [] {
     std::array<int, SDL_NUM_SCANCODES> keys{};
     keys.fill(KEY_UNKNOWN);
     for (const ScancodeKey &row : ROWS) {
@@ -41,8 +43,6 @@ constexpr std::array<int, SDL_NUM_SCANCODES> KEY_OF_SCANCODE = [] {
     }
     return keys;
 }();
-
-} // namespace
 
 int PlatformKeyFromScancode(SDL_Scancode scancode)
 {

@@ -23,9 +23,11 @@ struct Platform {
     double counterPeriod;       // seconds per performance-counter tick
 };
 
-Platform PLATFORM;
+} // namespace
 
-bool CreateWindowAndContext(int width, int height, int x, int y, const char *title, unsigned int flags)
+static Platform PLATFORM;
+
+static bool CreateWindowAndContext(int width, int height, int x, int y, const char *title, unsigned int flags)
 {
     Platform &p = PLATFORM;
     bool msaa = (flags & FLAG_MSAA_4X_HINT) != 0;
@@ -69,7 +71,7 @@ bool CreateWindowAndContext(int width, int height, int x, int y, const char *tit
 // draw call. With glibc's defaults those go straight back to the kernel and return as fresh
 // zeroed pages: a quarter of a million page faults a minute in the shapes benchmark. Keeping
 // blocks up to 32 MB in the heap, and up to 64 MB of free heap before trimming, removes them.
-void TuneAllocatorForDrawing(void)
+static void TuneAllocatorForDrawing(void)
 {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 32*1024*1024);
@@ -77,11 +79,11 @@ void TuneAllocatorForDrawing(void)
 #endif
 }
 
-constexpr int DISPLAY_ATTEMPTS = 5;
-constexpr int DISPLAY_RETRY_MS = 20;
+static constexpr int DISPLAY_ATTEMPTS = 5;
+static constexpr int DISPLAY_RETRY_MS = 20;
 
 // SDL's stand-in video drivers: they "open" windows that nobody can see
-bool IsStandInDriver(const char *name)
+static bool IsStandInDriver(const char *name)
 {
     return name && (SDL_strcasecmp(name, "offscreen") == 0 || SDL_strcasecmp(name, "dummy") == 0 ||
                     SDL_strcasecmp(name, "evdev") == 0);
@@ -90,7 +92,7 @@ bool IsStandInDriver(const char *name)
 // Starts SDL's video on a real video device. SDL would fall back to a stand-in driver when no
 // display is reachable, and the game would run unseen; those are used only when chosen by name
 // (SDL_VIDEODRIVER). On failure `cause` says why, with what each real driver answered.
-bool InitVideo(std::string &cause)
+static bool InitVideo(std::string &cause)
 {
     const char *chosen = SDL_getenv("SDL_VIDEODRIVER");
     if (chosen && chosen[0]) {
@@ -127,8 +129,6 @@ bool InitVideo(std::string &cause)
     if (!answers.empty()) cause += " (" + answers + ")";
     return false;
 }
-
-} // namespace
 
 bool PlatformInit(int width, int height, const char *title, unsigned int flags, PlatformWindowInfo *info)
 {
