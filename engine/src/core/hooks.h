@@ -9,7 +9,10 @@
 enum class WindowChange {
     OPENING,    // InitWindow, before the platform window exists: forget everything
     OPENED,     // InitWindow succeeded: the window and its size exist
-    CLOSED      // CloseWindow, after the GL context and the platform window are gone
+    EMPTYING,   // CloseWindow of a window kept open for the next run, while its GL context
+                // still exists: what was made in it is released now
+    CLOSED      // CloseWindow, after the GL context (or, for a kept window, what was made in
+                // it) is gone
 };
 
 using WindowHook = void (*)(WindowChange change);

@@ -7,7 +7,6 @@
 #include "base/tracelog.h"
 #include "base/colours.h"
 #include "engine_host.h"
-#include "textures/texture.h"
 #include "platform/platform.h"
 #include "render/render.h"
 #include "base/pixel_buffers.h"
@@ -215,7 +214,7 @@ void CloseWindow(void)
 {
     if (!CoreRequireWindow(__func__)) return;
     if (windowKept) {
-        UnloadAllTextures();
+        NotifyWindowHooks(WindowChange::EMPTYING);
         RenderClose();
         NotifyWindowHooks(WindowChange::CLOSED);
         CORE.ready = false;

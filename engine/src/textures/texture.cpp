@@ -94,13 +94,15 @@ void UnloadEngineTexture(Texture2D texture)
 }
 
 // Every loaded id is forgotten once the GL context that owned them is gone, so records of
-// those textures draw and delete nothing in a later window.
-static void ForgetAllTextures(WindowChange change)
+// those textures draw and delete nothing in a later window. A window kept for the next run
+// still holds its textures, so they are deleted while its context exists.
+static void ReleaseTexturesWithWindow(WindowChange change)
 {
-    if (change == WindowChange::CLOSED) liveTextures.Clear();
+    if (change == WindowChange::EMPTYING) UnloadAllTextures();
+    else if (change == WindowChange::CLOSED) liveTextures.Clear();
 }
 
-[[maybe_unused]] static const bool windowHookAdded = CoreAddWindowHook(ForgetAllTextures);
+[[maybe_unused]] static const bool windowHookAdded = CoreAddWindowHook(ReleaseTexturesWithWindow);
 
 void UnloadAllTextures(void)
 {
