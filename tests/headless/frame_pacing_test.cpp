@@ -3,6 +3,7 @@
 // grid; the frame time and FPS report what the clock saw.
 
 #include "null_window.h"
+#include "engine_host.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +120,29 @@ TEST_F(FramePacing, FrameTimeAndFpsFollowTheTarget)
         GetFPS();
     }
     EXPECT_NEAR(GetFrameTime(), 1.0/30.0, 1e-5);
+    EXPECT_EQ(GetFPS(), 30);
+}
+
+// A kept window's next run restarts the clock: FPS goes on sampling from the new clock's start
+TEST_F(FramePacing, FpsFollowsTheTargetAfterAKeptWindowRestartsTheClock)
+{
+    NullAdvanceTime(10.0);
+    for (int i = 0; i < 100; i++) {
+        Frame({}, WORK);
+        GetFPS();
+    }
+    EXPECT_EQ(GetFPS(), 60);
+
+    SetWindowKeptOpen(true);
+    CloseWindow();
+    InitWindow(WIDTH, HEIGHT, "null window");       // the same window, its clock back at 0
+    SetWindowKeptOpen(false);
+    ASSERT_LT(GetTime(), 1.0);
+    SetTargetFPS(30);
+    for (int i = 0; i < 100; i++) {
+        Frame({}, WORK);
+        GetFPS();
+    }
     EXPECT_EQ(GetFPS(), 30);
 }
 

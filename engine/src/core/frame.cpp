@@ -146,8 +146,9 @@ int GetFPS(void)
     float frameTime = GetFrameTime();
     if (frameTime <= 0.0f) return 0;
 
+    // A clock that went back (a kept window's next run restarts it) is sampled from there on
     float now = (float)GetTime();
-    if (filled == 0 || now - lastSampleTime > SAMPLE_STEP) {
+    if (filled == 0 || now - lastSampleTime > SAMPLE_STEP || now < lastSampleTime) {
         lastSampleTime = now;
         index = (index + 1) % SAMPLES;
         sum -= history[index];
