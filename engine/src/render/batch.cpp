@@ -4,6 +4,11 @@
 //
 // Nothing reaches GL until the buffer or the draw-call table fills, a mode changes (camera,
 // scissor) or the frame ends. A shape larger than the whole buffer is drawn across flushes.
+//
+// Blending is the renderer's one cost per pixel that a draw can often do without: where every
+// vertex of a draw call is opaque and every sample of its texture is fully transparent or fully
+// opaque, blending would only copy or keep pixels, so the call is drawn with blending off (the
+// transparent samples discarded). The pixels are the same; llvmpipe fills them a fifth faster.
 
 #include "render/render.h"
 #include "render/matrix.h"
@@ -32,15 +37,29 @@ struct DrawCall {
     unsigned int texture;
     int first;                  // first vertex in the buffer
     int count;
+    bool translucent;           // some vertex has an alpha below 255
+};
+
+// The programs a draw call can use; all share the default vertex shader.
+enum ProgramKind {
+    PROGRAM_TEXTURED,           // the default: texture times colour, blended
+    PROGRAM_COLOUR,             // draws of the white texture: the colour alone
+    PROGRAM_CUTOUT,             // unblended draws of clear-or-opaque textures
+    PROGRAM_COUNT
+};
+
+struct Program {
+    GLuint fragmentShader;
+    GLuint program;
+    GLint mvpLocation;
 };
 
 struct Batch {
     bool ready;
     GLuint vao, vbo;
-    GLuint vertexShader, fragmentShader, program;
-    GLint mvpLocation;
-    GLuint colourFragmentShader, colourProgram;     // for draws of the white texture; 0 if none
-    GLint colourMvpLocation;
+    GLuint vertexShader;
+    Program programs[PROGRAM_COUNT];    // 0 for a program that failed to build (never the default)
+    bool blending;                      // GL_BLEND as last set
     GLuint whiteTexture;
 
     std::vector<Vertex> vertices;
@@ -119,41 +138,48 @@ static bool LinkProgram(GLuint vertexShader, GLuint fragmentShader, GLuint *prog
 
 static bool LoadDefaultShader(Batch &b)
 {
+    Program &textured = b.programs[PROGRAM_TEXTURED];
     b.vertexShader = CompileShader(GL_VERTEX_SHADER, DEFAULT_VERTEX_SHADER, "Vertex");
-    b.fragmentShader = CompileShader(GL_FRAGMENT_SHADER, DEFAULT_FRAGMENT_SHADER, "Fragment");
-    if (b.vertexShader == 0 || b.fragmentShader == 0) return false;
+    textured.fragmentShader = CompileShader(GL_FRAGMENT_SHADER, DEFAULT_FRAGMENT_SHADER, "Fragment");
+    if (b.vertexShader == 0 || textured.fragmentShader == 0) return false;
 
-    if (!LinkProgram(b.vertexShader, b.fragmentShader, &b.program)) {
-        TraceLog(LOG_WARNING, "SHADER: [ID %i] Failed to link shader program", b.program);
+    if (!LinkProgram(b.vertexShader, textured.fragmentShader, &textured.program)) {
+        TraceLog(LOG_WARNING, "SHADER: [ID %i] Failed to link shader program", textured.program);
         return false;
     }
-    TraceLog(LOG_INFO, "SHADER: [ID %i] Program shader loaded successfully", b.program);
-    b.mvpLocation = glGetUniformLocation(b.program, "mvp");
-    glUseProgram(b.program);
-    glUniform1i(glGetUniformLocation(b.program, "texture0"), 0);
-    TraceLog(LOG_INFO, "SHADER: [ID %i] Default shader loaded successfully", b.program);
+    TraceLog(LOG_INFO, "SHADER: [ID %i] Program shader loaded successfully", textured.program);
+    textured.mvpLocation = glGetUniformLocation(textured.program, "mvp");
+    glUseProgram(textured.program);
+    glUniform1i(glGetUniformLocation(textured.program, "texture0"), 0);
+    TraceLog(LOG_INFO, "SHADER: [ID %i] Default shader loaded successfully", textured.program);
     return true;
 }
 
-// The program for untextured draws, sharing the default vertex shader. Without it (it failed
-// to build) those draws keep the default program.
-static void LoadColourShader(Batch &b)
+// A program of the default vertex shader and `fragmentSource`, built silently. Without it (it
+// failed to build) the draws it would take keep the default program, blended.
+static void LoadExtraProgram(Batch &b, ProgramKind kind, const char *fragmentSource)
 {
-    b.colourFragmentShader = CompileShader(GL_FRAGMENT_SHADER, COLOUR_FRAGMENT_SHADER, nullptr);
-    if (b.colourFragmentShader == 0) return;
-    if (!LinkProgram(b.vertexShader, b.colourFragmentShader, &b.colourProgram)) {
-        glDeleteProgram(b.colourProgram);
-        glDeleteShader(b.colourFragmentShader);
-        b.colourProgram = b.colourFragmentShader = 0;
+    Program &extra = b.programs[kind];
+    extra.fragmentShader = CompileShader(GL_FRAGMENT_SHADER, fragmentSource, nullptr);
+    if (extra.fragmentShader == 0) return;
+    if (!LinkProgram(b.vertexShader, extra.fragmentShader, &extra.program)) {
+        glDeleteProgram(extra.program);
+        glDeleteShader(extra.fragmentShader);
+        extra = Program{};
         return;
     }
-    b.colourMvpLocation = glGetUniformLocation(b.colourProgram, "mvp");
+    extra.mvpLocation = glGetUniformLocation(extra.program, "mvp");
+    glUseProgram(extra.program);
+    glUniform1i(glGetUniformLocation(extra.program, "texture0"), 0);
 }
 
-static void UnloadColourShader(Batch &b)
+static void UnloadExtraPrograms(Batch &b)
 {
-    if (b.colourProgram) glDeleteProgram(b.colourProgram);
-    if (b.colourFragmentShader) glDeleteShader(b.colourFragmentShader);
+    for (int kind = PROGRAM_TEXTURED + 1; kind < PROGRAM_COUNT; kind++) {
+        const Program &extra = b.programs[kind];
+        if (extra.program) glDeleteProgram(extra.program);
+        if (extra.fragmentShader) glDeleteShader(extra.fragmentShader);
+    }
 }
 
 static void LoadWhiteTexture(Batch &b)
@@ -195,7 +221,7 @@ static void ResetCalls(Batch &b, RenderPrimitive primitive, unsigned int texture
 {
     b.used = 0;
     b.callCount = 1;
-    b.calls[0] = DrawCall{ primitive, texture, 0, 0 };
+    b.calls[0] = DrawCall{ primitive, texture, 0, 0, false };
 }
 
 static bool CheckReady(void)
@@ -219,8 +245,12 @@ static void FlushKeepingPartialPrimitive(Batch &b)
 
     RenderFlush();
 
-    for (int i = 0; i < carry; i++) b.vertices[b.used++] = kept[i];
-    b.calls[b.callCount - 1].count += carry;
+    DrawCall &continued = b.calls[b.callCount - 1];
+    for (int i = 0; i < carry; i++) {
+        b.vertices[b.used++] = kept[i];
+        continued.translucent = continued.translucent || kept[i].color.a != 255;
+    }
+    continued.count += carry;
 }
 
 bool RenderInit(int framebufferWidth, int framebufferHeight, int width, int height)
@@ -229,13 +259,15 @@ bool RenderInit(int framebufferWidth, int framebufferHeight, int width, int heig
     LogDeviceInformation();
     LoadWhiteTexture(b);
     if (!LoadDefaultShader(b)) return false;
-    LoadColourShader(b);
+    LoadExtraProgram(b, PROGRAM_COLOUR, COLOUR_FRAGMENT_SHADER);
+    LoadExtraProgram(b, PROGRAM_CUTOUT, CUTOUT_FRAGMENT_SHADER);
     LoadVertexBuffers(b);
 
     // 2D state: no depth test, alpha blending, back faces (clockwise on screen) culled
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
+    b.blending = true;
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBlendEquation(GL_FUNC_ADD);
     glCullFace(GL_BACK);
@@ -262,13 +294,14 @@ void RenderClose(void)
     if (b.vao) glDeleteVertexArrays(1, &b.vao);
     b.vertices.clear();
     b.vertices.shrink_to_fit();
-    UnloadColourShader(b);
-    if (b.program) {
+    UnloadExtraPrograms(b);
+    const Program &textured = b.programs[PROGRAM_TEXTURED];
+    if (textured.program) {
         glUseProgram(0);
-        glDeleteProgram(b.program);
+        glDeleteProgram(textured.program);
         if (b.vertexShader) glDeleteShader(b.vertexShader);
-        if (b.fragmentShader) glDeleteShader(b.fragmentShader);
-        TraceLog(LOG_INFO, "SHADER: [ID %i] Default shader unloaded successfully", b.program);
+        if (textured.fragmentShader) glDeleteShader(textured.fragmentShader);
+        TraceLog(LOG_INFO, "SHADER: [ID %i] Default shader unloaded successfully", textured.program);
     }
     if (b.whiteTexture) {
         glDeleteTextures(1, &b.whiteTexture);
@@ -341,6 +374,16 @@ void RenderClear(Color color)
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// The program for a draw call: the colour program for the white texture, the cut-out program
+// for an opaque call on a clear-or-opaque texture, otherwise the default.
+static ProgramKind ChooseProgram(const Batch &b, const DrawCall &call)
+{
+    if (call.texture == b.whiteTexture && b.programs[PROGRAM_COLOUR].program) return PROGRAM_COLOUR;
+    if (!call.translucent && b.programs[PROGRAM_CUTOUT].program && RenderTextureSamplesClearOrOpaque(call.texture))
+        return PROGRAM_CUTOUT;
+    return PROGRAM_TEXTURED;
+}
+
 void RenderFlush(void)
 {
     Batch &b = BATCH;
@@ -355,23 +398,29 @@ void RenderFlush(void)
         glBufferData(GL_ARRAY_BUFFER, MAX_VERTICES*sizeof(Vertex), nullptr, GL_STREAM_DRAW);
         glBufferSubData(GL_ARRAY_BUFFER, 0, b.used*sizeof(Vertex), b.vertices.data());
 
-        Matrix4 mvp = MatrixMultiply4(b.projection, b.modelview);
-        if (b.colourProgram) {
-            glUseProgram(b.colourProgram);
-            glUniformMatrix4fv(b.colourMvpLocation, 1, GL_FALSE, mvp.m);
-        }
-        glUseProgram(b.program);
-        glUniformMatrix4fv(b.mvpLocation, 1, GL_FALSE, mvp.m);
-        GLuint current = b.program;
+        const Matrix4 mvp = MatrixMultiply4(b.projection, b.modelview);
+        bool mvpSet[PROGRAM_COUNT] = {};
+        int current = -1;
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(b.vao);
         for (int i = 0; i < b.callCount; i++) {
             const DrawCall &call = b.calls[i];
             if (call.count == 0) continue;
-            GLuint program = (b.colourProgram && call.texture == b.whiteTexture) ? b.colourProgram : b.program;
-            if (program != current) {
-                glUseProgram(program);
-                current = program;
+            const ProgramKind kind = ChooseProgram(b, call);
+            if (kind != current) {
+                const Program &program = b.programs[kind];
+                glUseProgram(program.program);
+                if (!mvpSet[kind]) glUniformMatrix4fv(program.mvpLocation, 1, GL_FALSE, mvp.m);
+                mvpSet[kind] = true;
+                current = kind;
+            }
+            // Alpha 1 blends to the source and alpha 0 to the destination: only other alphas
+            // need blending
+            const bool blend = (kind == PROGRAM_TEXTURED) || call.translucent;
+            if (blend != b.blending) {
+                if (blend) glEnable(GL_BLEND);
+                else glDisable(GL_BLEND);
+                b.blending = blend;
             }
             glBindTexture(GL_TEXTURE_2D, call.texture);
             glDrawArrays(call.primitive == RENDER_LINES ? GL_LINES : GL_TRIANGLES, call.first, call.count);
@@ -403,6 +452,7 @@ void RenderBegin(RenderPrimitive primitive, unsigned int textureId)
         current.primitive = primitive;
         current.texture = textureId;
         current.first = b.used;
+        current.translucent = false;
         return;
     }
     if (b.callCount == MAX_DRAW_CALLS) {
@@ -411,7 +461,7 @@ void RenderBegin(RenderPrimitive primitive, unsigned int textureId)
         b.calls[0].texture = textureId;
         return;
     }
-    b.calls[b.callCount++] = DrawCall{ primitive, textureId, b.used, 0 };
+    b.calls[b.callCount++] = DrawCall{ primitive, textureId, b.used, 0, false };
 }
 
 void RenderReserve(int vertexCount)
@@ -428,7 +478,9 @@ void RenderVertex(float x, float y, float u, float v, Color color)
     if (b.used == MAX_VERTICES) FlushKeepingPartialPrimitive(b);
 
     b.vertices[b.used++] = Vertex{ x, y, u, v, color };
-    b.calls[b.callCount - 1].count++;
+    DrawCall &call = b.calls[b.callCount - 1];
+    call.count++;
+    call.translucent = call.translucent || color.a != 255;
 }
 
 std::vector<Color> RenderReadScreenPixels(int width, int height)

@@ -51,3 +51,6 @@ unsigned int RenderLoadTexture(const void *data, int width, int height, int form
 void RenderUnloadTexture(unsigned int id);
 void RenderSetTextureFilterLinear(unsigned int id, bool linear);
 bool RenderIsTexture(unsigned int id);          // A texture of the current GL context
+// Every sample of the texture is fully transparent or fully opaque: nearest filtering and texels
+// whose alpha is 0 or 1. False for the white texture and for unknown ids.
+bool RenderTextureSamplesClearOrOpaque(unsigned int id);

@@ -1,6 +1,8 @@
 // The default shader's GLSL 330 sources: vertex colours times the bound texture on unit 0.
 // Draws of the 1x1 white texture use the colour-only fragment shader instead: the same pixels
-// (the colour times exactly one) without a texture fetch per pixel.
+// (the colour times exactly one) without a texture fetch per pixel. Draws that the batch makes
+// without blending (every sample fully transparent or fully opaque) use the cut-out shader,
+// which drops the transparent samples that blending would have left unseen.
 #pragma once
 
 static const char DEFAULT_VERTEX_SHADER[] = R"glsl(#version 330 core
@@ -18,12 +20,15 @@ void main()
 }
 )glsl";
 
-static const char DEFAULT_FRAGMENT_SHADER[] = R"glsl(#version 330 core
-in vec2 fragTexCoord;
-in vec4 fragColor;
-uniform sampler2D texture0;
-out vec4 finalColor;
-void main()
+// What the textured fragment shaders read and write.
+#define TEXTURED_FRAGMENT_INTERFACE \
+    "#version 330 core\n"           \
+    "in vec2 fragTexCoord;\n"       \
+    "in vec4 fragColor;\n"          \
+    "uniform sampler2D texture0;\n" \
+    "out vec4 finalColor;\n"
+
+static const char DEFAULT_FRAGMENT_SHADER[] = TEXTURED_FRAGMENT_INTERFACE R"glsl(void main()
 {
     finalColor = texture(texture0, fragTexCoord)*fragColor;
 }
@@ -36,5 +41,12 @@ out vec4 finalColor;
 void main()
 {
     finalColor = fragColor;
+}
+)glsl";
+
+static const char CUTOUT_FRAGMENT_SHADER[] = TEXTURED_FRAGMENT_INTERFACE R"glsl(void main()
+{
+    finalColor = texture(texture0, fragTexCoord)*fragColor;
+    if (finalColor.a < 0.5) discard;
 }
 )glsl";

@@ -2,6 +2,10 @@
 // driver has S3TC, all stored mipmap levels. New textures repeat on both axes and sample
 // nearest (linear between mipmaps when there are several levels).
 //
+// Each texture also records whether every texel it can sample is fully transparent or fully
+// opaque (and its filter is nearest, so no sample falls between two texels): the batch draws
+// such a texture under an opaque tint without blending, which gives the same pixels cheaper.
+//
 // A texture name is never handed out twice in a process: when the driver offers a name that
 // was used before (deleted names are recycled), that name is kept reserved and another one is
 // taken. So an id that a script still holds after unloading can never reach a later texture.
@@ -12,6 +16,9 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -26,8 +33,15 @@ struct GlFormat {
     bool greyAlpha = false;     // sample (g, g, g, a)
 };
 
+// What the batch needs to know of a texture to draw it without blending.
+struct TextureTraits {
+    bool clearOrOpaque;         // every texel's alpha is 0 or 1
+    bool linear;                // linear filtering or mipmap blending: samples mix texels
+};
+
 } // namespace
 
+static std::unordered_map<GLuint, TextureTraits> traits;
 static std::unordered_set<GLuint> issuedNames;  // every name given to a texture so far
 static std::vector<GLuint> reservedNames;       // recycled names kept out of circulation
 
@@ -91,6 +105,45 @@ static bool DescribeFormat(int pixelFormat, GlFormat &gl)
     }
 }
 
+// True when the alpha of every texel in `count` pixels of `format` is 0 or 1. Formats without
+// alpha are opaque; compressed ones are not inspected and answer false.
+static bool TexelsAreClearOrOpaque(const unsigned char *data, size_t count, int format)
+{
+    switch (format) {
+        case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE:
+        case PIXELFORMAT_UNCOMPRESSED_R5G6B5:
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8:
+        case PIXELFORMAT_UNCOMPRESSED_R5G5B5A1:
+        case PIXELFORMAT_UNCOMPRESSED_R32:
+        case PIXELFORMAT_UNCOMPRESSED_R32G32B32:
+            return true;
+        case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA:
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8: {
+            const size_t stride = (format == PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA) ? 2 : 4;
+            for (size_t i = stride - 1; i < count*stride; i += stride) {
+                if (data[i] != 0 && data[i] != 255) return false;
+            }
+            return true;
+        }
+        case PIXELFORMAT_UNCOMPRESSED_R4G4B4A4:
+            for (size_t i = 0; i < count; i++) {
+                uint16_t texel;
+                memcpy(&texel, data + 2*i, sizeof texel);
+                if ((texel & 0xF) != 0 && (texel & 0xF) != 0xF) return false;
+            }
+            return true;
+        case PIXELFORMAT_UNCOMPRESSED_R32G32B32A32:
+            for (size_t i = 0; i < count; i++) {
+                float alpha;
+                memcpy(&alpha, data + 16*i + 12, sizeof alpha);
+                if (alpha != 0.0f && alpha != 1.0f) return false;
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
 static GLuint NewTextureName()
 {
     for (int attempt = 0; attempt < (1 << 16); attempt++) {
@@ -145,8 +198,10 @@ unsigned int RenderLoadTexture(const void *data, int width, int height, int form
 
         const unsigned char *level = (const unsigned char *)data;
         int w = width, h = height;
+        bool clearOrOpaque = true;
         for (int i = 0; i < mipmaps; i++) {
             const size_t size = GetPixelDataSize(w, h, format);
+            clearOrOpaque = clearOrOpaque && TexelsAreClearOrOpaque(level, (size_t)w*h, format);
             if (gl.compressed)
                 glCompressedTexImage2D(GL_TEXTURE_2D, i, (GLenum)gl.internalFormat, w, h, 0, (GLsizei)size, level);
             else
@@ -156,6 +211,7 @@ unsigned int RenderLoadTexture(const void *data, int width, int height, int form
             h = h > 1 ? h/2 : 1;
         }
         glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
+        traits[id] = TextureTraits{ clearOrOpaque, mipmaps > 1 };
 
         if (gl.grey || gl.greyAlpha) {
             const GLint swizzle[4] = { GL_RED, GL_RED, GL_RED, gl.grey ? GL_ONE : GL_GREEN };
@@ -174,6 +230,7 @@ unsigned int RenderLoadTexture(const void *data, int width, int height, int form
     }
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &id);
+        traits.erase(id);
         TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture");
         return 0;
     }
@@ -185,6 +242,7 @@ void RenderUnloadTexture(unsigned int id)
 {
     if (id == 0 || !RenderIsReady()) return;
     glDeleteTextures(1, &id);
+    traits.erase(id);
     TraceLog(LOG_INFO, "TEXTURE: [ID %i] Unloaded texture data from VRAM (GPU)", id);
 }
 
@@ -200,6 +258,14 @@ void RenderSetTextureFilterLinear(unsigned int id, bool linear)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    auto found = traits.find(id);
+    if (found != traits.end()) found->second.linear = linear;
+}
+
+bool RenderTextureSamplesClearOrOpaque(unsigned int id)
+{
+    auto found = traits.find(id);
+    return found != traits.end() && found->second.clearOrOpaque && !found->second.linear;
 }
 
 bool RenderIsTexture(unsigned int id)

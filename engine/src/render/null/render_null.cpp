@@ -85,3 +85,8 @@ bool RenderIsTexture(unsigned int id)
 {
     return renderer.textures.count(id) != 0;
 }
+
+bool RenderTextureSamplesClearOrOpaque(unsigned int id)
+{
+    return false;
+}
