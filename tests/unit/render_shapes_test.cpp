@@ -6,6 +6,7 @@
 
 #include "engine.h"
 #include "render/render.h"
+#include "render/context_thread.h"
 
 #include <epoxy/gl.h>
 
@@ -293,14 +294,17 @@ TEST_F(Canvas, ShapeLargerThanTheWholeBufferIsDrawnWhole)
 
 TEST_F(Canvas, TexturedCallsSampleTheirTextureTimesTheVertexColour)
 {
-    // A 1x1 yellow texture, made here directly: the texture loader is not part of the batch
+    // A 1x1 yellow texture, made here directly (on the thread holding the context): the texture
+    // loader is not part of the batch
     const unsigned char yellow[4] = { 255, 255, 0, 255 };
     GLuint texture;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, yellow);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    ContextRun([&] {
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, yellow);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    });
 
     auto triangle = [](float x, Color tint) {
         RenderReserve(3);
@@ -316,7 +320,7 @@ TEST_F(Canvas, TexturedCallsSampleTheirTextureTimesTheVertexColour)
     RenderBegin(RENDER_TRIANGLES, texture);
     triangle(220, kBlue);                       // yellow times blue: black
     Snapshot();
-    glDeleteTextures(1, &texture);
+    ContextRun([&] { glDeleteTextures(1, &texture); });
     ExpectPixels({ { 15, 50, Color{ 255, 255, 0, 255 } }, { 85, 50, kGreen }, { 155, 50, kRed }, { 225, 50, kBlack } });
 }
 

@@ -59,13 +59,14 @@ static double FrameDeadline(double frameStart, double now)
     return deadline;
 }
 
-// End canvas drawing: show the frame, wait out the target frame time, then poll input
+// End canvas drawing: show the frame (it may still be drawn while the script goes on), wait out
+// the target frame time, then poll input
 void EndDrawing(void)
 {
     if (!CoreRequireWindow(__func__)) return;
     RenderEndFrame();
     frameEndHooks.Call();
-    PlatformSwapBuffers();
+    RenderPresent(PlatformSwapBuffers);
 
     double current = PlatformGetTime();
     double frameStart = CORE.previous - CORE.update;

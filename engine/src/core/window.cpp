@@ -172,6 +172,8 @@ void InitWindow(int width, int height, const char *title)
     requestedHeight = height;
     CORE.ready = true;
     RenderClear(COLOUR_RAYWHITE);
+    // From here GL runs beside the script; without the thread it runs on this one as before
+    RenderMoveToContextThread(PlatformReleaseContext, PlatformMakeContextCurrent);
 
     // Timer: the first frame is measured from here
     srand((unsigned int)time(nullptr));

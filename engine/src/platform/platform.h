@@ -25,8 +25,12 @@ bool PlatformIsOpen(void);
 void PlatformPollEvents(void);
 void PlatformWaitEvents(void);
 
+// The GL context is current on one thread at a time: the renderer moves it to its own thread.
+// Swapping, and the swap interval it applies, happen on the thread that holds the context.
+void PlatformReleaseContext(void);
+bool PlatformMakeContextCurrent(void);
 void PlatformSwapBuffers(void);
-void PlatformSetSwapInterval(int interval);     // 0: no vsync, 1: vsync
+void PlatformSetSwapInterval(int interval);     // 0: no vsync, 1: vsync, from the next swap on
 
 // Seconds on a monotonic high-resolution clock since PlatformInit or the last restart (0
 // without a window).

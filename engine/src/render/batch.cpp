@@ -1,9 +1,15 @@
 // The render batch: every shape, sprite and glyph becomes vertices in one dynamic buffer, drawn
 // with one GL draw call per run of equal primitive and texture. Also the default shader and
-// texture, the matrices, the viewport, the scissor box, clearing and read-back.
+// texture, the matrices, the viewport, the scissor box, clearing, presenting and read-back.
 //
 // Nothing reaches GL until the buffer or the draw-call table fills, a mode changes (camera,
 // scissor) or the frame ends. A shape larger than the whole buffer is drawn across flushes.
+//
+// Once the window's context has moved to the context thread (render/context_thread.h), a flush
+// hands its filled vertex buffer to that thread and goes on with another one: the script builds
+// the next buffers, and the next frame, while the last ones are drawn. One frame at most waits
+// to be shown. The batch and the draw-call decisions stay on the caller's thread; the jobs carry
+// what they need, and only they touch GL (and the GL state mirrored in `GlSide`).
 //
 // Blending is the renderer's one cost per pixel that a draw can often do without: where every
 // vertex of a draw call is opaque and every sample of its texture is fully transparent or fully
@@ -11,6 +17,7 @@
 // transparent samples discarded). The pixels are the same; llvmpipe fills them a fifth faster.
 
 #include "render/render.h"
+#include "render/context_thread.h"
 #include "render/matrix.h"
 #include "render/shaders.h"
 #include "base/tracelog.h"
@@ -19,10 +26,14 @@
 #include <epoxy/gl.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 static constexpr int MAX_VERTICES = 32768;  // 8192 quads' worth
 static constexpr int MAX_DRAW_CALLS = 256;
+// Vertex buffers that may be filled or waiting to be drawn at once: enough for a frame of a
+// dozen full flushes to be built while the one before is drawn. Made only when needed.
+static constexpr size_t MAX_VERTEX_SLOTS = 16;
 
 namespace {
 
@@ -48,6 +59,22 @@ enum ProgramKind {
     PROGRAM_COUNT
 };
 
+// A draw call as the context thread issues it, its program and blending decided
+struct GlDraw {
+    GLenum mode;
+    GLuint texture;
+    int first;
+    int count;
+    ProgramKind program;
+    bool blend;
+};
+
+// A vertex buffer in RAM: filled by the batch, then read by the flush job of `ticket`.
+struct VertexSlot {
+    std::vector<Vertex> vertices;
+    uint64_t ticket = 0;
+};
+
 struct Program {
     GLuint fragmentShader;
     GLuint program;
@@ -59,10 +86,11 @@ struct Batch {
     GLuint vao, vbo;
     GLuint vertexShader;
     Program programs[PROGRAM_COUNT];    // 0 for a program that failed to build (never the default)
-    bool blending;                      // GL_BLEND as last set
     GLuint whiteTexture;
 
-    std::vector<Vertex> vertices;
+    std::vector<std::unique_ptr<VertexSlot>> slots;
+    size_t slot;                // the one being filled
+    Vertex *vertices;           // its storage
     int used;
     DrawCall calls[MAX_DRAW_CALLS];
     int callCount;
@@ -74,11 +102,18 @@ struct Batch {
 
     int drawCallsThisFrame;
     int drawCallsLastFrame;
+    uint64_t shownTicket;       // the present job of the last frame
+};
+
+// GL state the batch mirrors to skip redundant calls; only jobs on the context thread use it.
+struct GlSide {
+    bool blending;              // GL_BLEND as last set
 };
 
 } // namespace
 
 static Batch BATCH;
+static GlSide GL_SIDE;
 
 // `kind` names the stage in the log: "Vertex" or "Fragment"; a null `kind` logs nothing.
 static GLuint CompileShader(GLenum type, const char *source, const char *kind)
@@ -197,9 +232,34 @@ static void LoadWhiteTexture(Batch &b)
     TraceLog(LOG_INFO, "TEXTURE: [ID %i] Default texture loaded successfully", b.whiteTexture);
 }
 
+static VertexSlot *NewVertexSlot(void)
+{
+    std::unique_ptr<VertexSlot> slot(new VertexSlot);
+    slot->vertices.assign(MAX_VERTICES, Vertex{});
+    return slot.release();
+}
+
+// Moves on to a vertex buffer that no flush job still reads: the oldest one once its job has
+// run, or a new one while the oldest is still waiting and fewer than the limit exist.
+static void NextVertexSlot(Batch &b)
+{
+    size_t next = (b.slot + 1) % b.slots.size();
+    if (b.slots.size() < MAX_VERTEX_SLOTS && !ContextDone(b.slots[next]->ticket)) {
+        next = b.slot + 1;
+        b.slots.insert(b.slots.begin() + (ptrdiff_t)next, std::unique_ptr<VertexSlot>(NewVertexSlot()));
+    } else {
+        ContextWait(b.slots[next]->ticket);
+    }
+    b.slot = next;
+    b.vertices = b.slots[next]->vertices.data();
+}
+
 static void LoadVertexBuffers(Batch &b)
 {
-    b.vertices.assign(MAX_VERTICES, Vertex{});
+    b.slots.clear();
+    b.slots.emplace_back(NewVertexSlot());
+    b.slot = 0;
+    b.vertices = b.slots[0]->vertices.data();
     TraceLog(LOG_INFO, "RLGL: Render batch vertex buffers loaded successfully in RAM (CPU)");
 
     glGenVertexArrays(1, &b.vao);
@@ -267,7 +327,7 @@ bool RenderInit(int framebufferWidth, int framebufferHeight, int width, int heig
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    b.blending = true;
+    GL_SIDE.blending = true;
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBlendEquation(GL_FUNC_ADD);
     glCullFace(GL_BACK);
@@ -287,13 +347,19 @@ bool RenderInit(int framebufferWidth, int framebufferHeight, int width, int heig
     return true;
 }
 
+// The context goes to its own thread; without a window (RenderInit not run) nothing moves.
+bool RenderMoveToContextThread(void (*release)(void), bool (*acquire)(void))
+{
+    if (!BATCH.ready) return false;
+    return ContextThreadStart(release, acquire);
+}
+
 void RenderClose(void)
 {
     Batch &b = BATCH;
+    ContextThreadStop();
     if (b.vbo) glDeleteBuffers(1, &b.vbo);
     if (b.vao) glDeleteVertexArrays(1, &b.vao);
-    b.vertices.clear();
-    b.vertices.shrink_to_fit();
     UnloadExtraPrograms(b);
     const Program &textured = b.programs[PROGRAM_TEXTURED];
     if (textured.program) {
@@ -307,6 +373,7 @@ void RenderClose(void)
         glDeleteTextures(1, &b.whiteTexture);
         TraceLog(LOG_INFO, "TEXTURE: [ID %i] Default texture unloaded successfully", b.whiteTexture);
     }
+    RenderForgetTextures();
     b = Batch{};
 }
 
@@ -333,7 +400,7 @@ void RenderSetViewport(int framebufferWidth, int framebufferHeight, int width, i
     b.framebufferHeight = framebufferHeight;
     b.width = width;
     b.height = height;
-    glViewport(0, 0, framebufferWidth, framebufferHeight);
+    ContextPost([=] { glViewport(0, 0, framebufferWidth, framebufferHeight); });
     // Top-left origin, one unit per logical pixel
     b.projection = MatrixOrtho4(0.0f, (float)width, (float)height, 0.0f, -1.0f, 1.0f);
 }
@@ -353,25 +420,34 @@ void RenderSetScissor(bool enabled, int x, int y, int width, int height)
     if (!b.ready) return;
     RenderFlush();
     if (!enabled) {
-        glDisable(GL_SCISSOR_TEST);
+        ContextPost([] { glDisable(GL_SCISSOR_TEST); });
         return;
     }
-    glEnable(GL_SCISSOR_TEST);
     // A negative size keeps the previous box (GL would reject it)
-    if (width < 0 || height < 0) return;
+    if (width < 0 || height < 0) {
+        ContextPost([] { glEnable(GL_SCISSOR_TEST); });
+        return;
+    }
     // Top-left logical pixels to GL's bottom-left framebuffer pixels; a box reaching past the
     // int range stops at its end
     const double sx = (b.width > 0) ? (double)b.framebufferWidth/b.width : 1.0;
     const double sy = (b.height > 0) ? (double)b.framebufferHeight/b.height : 1.0;
     const int64_t bottom = (int64_t)b.height - ((int64_t)y + height);
-    glScissor(SaturateToInt(x*sx), SaturateToInt((double)bottom*sy), SaturateToInt(width*sx), SaturateToInt(height*sy));
+    const int box[4] = { SaturateToInt(x*sx), SaturateToInt((double)bottom*sy), SaturateToInt(width*sx),
+                         SaturateToInt(height*sy) };
+    ContextPost([=] {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box[0], box[1], box[2], box[3]);
+    });
 }
 
 void RenderClear(Color color)
 {
     if (!BATCH.ready) return;
-    glClearColor(color.r/255.0f, color.g/255.0f, color.b/255.0f, color.a/255.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    ContextPost([=] {
+        glClearColor(color.r/255.0f, color.g/255.0f, color.b/255.0f, color.a/255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    });
 }
 
 // The program for a draw call: the colour program for the white texture, the cut-out program
@@ -384,6 +460,39 @@ static ProgramKind ChooseProgram(const Batch &b, const DrawCall &call)
     return PROGRAM_TEXTURED;
 }
 
+// Draws `draws` from the vertices of `slot` (on the context thread)
+static void DrawVertexSlot(const Batch &b, const VertexSlot &slot, int used, const std::vector<GlDraw> &draws,
+                           const Matrix4 &mvp)
+{
+    GlSide &gl = GL_SIDE;
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    // Orphan the old storage so the driver need not wait for the previous flush's draws
+    glBufferData(GL_ARRAY_BUFFER, MAX_VERTICES*sizeof(Vertex), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, used*sizeof(Vertex), slot.vertices.data());
+
+    bool mvpSet[PROGRAM_COUNT] = {};
+    int current = -1;
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(b.vao);
+    for (const GlDraw &draw : draws) {
+        if (draw.program != current) {
+            const Program &program = b.programs[draw.program];
+            glUseProgram(program.program);
+            if (!mvpSet[draw.program]) glUniformMatrix4fv(program.mvpLocation, 1, GL_FALSE, mvp.m);
+            mvpSet[draw.program] = true;
+            current = draw.program;
+        }
+        if (draw.blend != gl.blending) {
+            if (draw.blend) glEnable(GL_BLEND);
+            else glDisable(GL_BLEND);
+            gl.blending = draw.blend;
+        }
+        glBindTexture(GL_TEXTURE_2D, draw.texture);
+        glDrawArrays(draw.mode, draw.first, draw.count);
+    }
+    glBindVertexArray(0);
+}
+
 void RenderFlush(void)
 {
     Batch &b = BATCH;
@@ -393,40 +502,27 @@ void RenderFlush(void)
     unsigned int texture = last.texture;
 
     if (b.used > 0) {
-        glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-        // Orphan the old storage so the driver need not wait for the previous flush's draws
-        glBufferData(GL_ARRAY_BUFFER, MAX_VERTICES*sizeof(Vertex), nullptr, GL_STREAM_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, b.used*sizeof(Vertex), b.vertices.data());
-
-        const Matrix4 mvp = MatrixMultiply4(b.projection, b.modelview);
-        bool mvpSet[PROGRAM_COUNT] = {};
-        int current = -1;
-        glActiveTexture(GL_TEXTURE0);
-        glBindVertexArray(b.vao);
+        std::vector<GlDraw> draws;
+        draws.reserve((size_t)b.callCount);
         for (int i = 0; i < b.callCount; i++) {
             const DrawCall &call = b.calls[i];
             if (call.count == 0) continue;
             const ProgramKind kind = ChooseProgram(b, call);
-            if (kind != current) {
-                const Program &program = b.programs[kind];
-                glUseProgram(program.program);
-                if (!mvpSet[kind]) glUniformMatrix4fv(program.mvpLocation, 1, GL_FALSE, mvp.m);
-                mvpSet[kind] = true;
-                current = kind;
-            }
             // Alpha 1 blends to the source and alpha 0 to the destination: only other alphas
             // need blending
             const bool blend = (kind == PROGRAM_TEXTURED) || call.translucent;
-            if (blend != b.blending) {
-                if (blend) glEnable(GL_BLEND);
-                else glDisable(GL_BLEND);
-                b.blending = blend;
-            }
-            glBindTexture(GL_TEXTURE_2D, call.texture);
-            glDrawArrays(call.primitive == RENDER_LINES ? GL_LINES : GL_TRIANGLES, call.first, call.count);
-            b.drawCallsThisFrame++;
+            draws.push_back(GlDraw{ call.primitive == RENDER_LINES ? (GLenum)GL_LINES : (GLenum)GL_TRIANGLES,
+                                    call.texture, call.first, call.count, kind, blend });
         }
-        glBindVertexArray(0);
+        b.drawCallsThisFrame += (int)draws.size();
+
+        VertexSlot *slot = b.slots[b.slot].get();
+        const int used = b.used;
+        const Matrix4 mvp = MatrixMultiply4(b.projection, b.modelview);
+        slot->ticket = ContextPost([&b, slot, used, draws = std::move(draws), mvp] {
+            DrawVertexSlot(b, *slot, used, draws, mvp);
+        });
+        NextVertexSlot(b);
     }
     ResetCalls(b, primitive, texture);
 }
@@ -438,6 +534,18 @@ void RenderEndFrame(void)
     RenderFlush();
     b.drawCallsLastFrame = b.drawCallsThisFrame;
     b.drawCallsThisFrame = 0;
+}
+
+void RenderPresent(void (*swap)(void))
+{
+    Batch &b = BATCH;
+    if (!b.ready) {
+        swap();
+        return;
+    }
+    // One frame waits to be shown at most: the script runs ahead by one frame, not more
+    ContextWait(b.shownTicket);
+    b.shownTicket = ContextPost(swap);
 }
 
 void RenderBegin(RenderPrimitive primitive, unsigned int textureId)
@@ -493,9 +601,11 @@ std::vector<Color> RenderReadScreenPixels(int width, int height)
     if (width <= 0 || height <= 0) return pixels;
 
     std::vector<Color> bottomUp((size_t)width*height);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    ContextRun([&] {
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    });
 
     // GL's rows start at the bottom; ours at the top. Alpha is forced opaque.
     pixels.resize(bottomUp.size());

@@ -31,6 +31,13 @@ void RenderSetModelview(const float *matrix);   // column-major 4x4, NULL for id
 void RenderSetScissor(bool enabled, int x, int y, int width, int height);   // flushes first
 void RenderClear(Color color);                  // clears now, without flushing (drawn shapes stay on top)
 void RenderEndFrame(void);                      // flush and close the frame's draw-call count
+// Shows the frame: `swap` runs once everything drawn before has reached GL. Waits for the frame
+// before to be shown first, so the caller is never more than one frame ahead.
+void RenderPresent(void (*swap)(void));
+// Moves the current GL context to a thread of its own (`release` runs here, `acquire` there):
+// from then on drawing overlaps with what the caller does next. False: it stays here.
+// RenderClose brings it back.
+bool RenderMoveToContextThread(void (*release)(void), bool (*acquire)(void));
 
 // Batch (render/batch.cpp)
 void RenderBegin(RenderPrimitive primitive, unsigned int textureId);
@@ -51,6 +58,7 @@ unsigned int RenderLoadTexture(const void *data, int width, int height, int form
 void RenderUnloadTexture(unsigned int id);
 void RenderSetTextureFilterLinear(unsigned int id, bool linear);
 bool RenderIsTexture(unsigned int id);          // A texture of the current GL context
+void RenderForgetTextures(void);                // The context is gone: none is any more
 // Every sample of the texture is fully transparent or fully opaque: nearest filtering and texels
 // whose alpha is 0 or 1. False for the white texture and for unknown ids.
 bool RenderTextureSamplesClearOrOpaque(unsigned int id);

@@ -2,6 +2,8 @@
 // driver has S3TC, all stored mipmap levels. New textures repeat on both axes and sample
 // nearest (linear between mipmaps when there are several levels).
 //
+// The GL work runs on the context thread, the caller waiting; the records stay with the caller.
+//
 // Each texture also records whether every texel it can sample is fully transparent or fully
 // opaque (and its filter is nearest, so no sample falls between two texels): the batch draws
 // such a texture under an opaque tint without blending, which gives the same pixels cheaper.
@@ -12,6 +14,7 @@
 
 #include "engine.h"
 #include "render/render.h"
+#include "render/context_thread.h"
 #include "base/pixel_format.h"
 
 #include <epoxy/gl.h>
@@ -172,17 +175,9 @@ struct TextureBinding {
 
 } // namespace
 
-unsigned int RenderLoadTexture(const void *data, int width, int height, int format, int mipmaps)
+// Uploads on the context thread (the caller waits for it); answers the new texture's name or 0.
+static GLuint UploadTexture(const void *data, int width, int height, int format, int mipmaps, const GlFormat &gl)
 {
-    if (data == nullptr || width <= 0 || height <= 0) return 0;
-    if (!RenderIsReady()) {
-        TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture: no window is open");
-        return 0;
-    }
-    if (mipmaps < 1) mipmaps = 1;
-    GlFormat gl;
-    if (!DescribeFormat(format, gl)) return 0;
-
     while (glGetError() != GL_NO_ERROR) {}     // errors of earlier calls are not ours
 
     const GLuint id = NewTextureName();
@@ -238,10 +233,26 @@ unsigned int RenderLoadTexture(const void *data, int width, int height, int form
     return id;
 }
 
+unsigned int RenderLoadTexture(const void *data, int width, int height, int format, int mipmaps)
+{
+    if (data == nullptr || width <= 0 || height <= 0) return 0;
+    if (!RenderIsReady()) {
+        TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture: no window is open");
+        return 0;
+    }
+    if (mipmaps < 1) mipmaps = 1;
+    GLuint id = 0;
+    ContextRun([&] {
+        GlFormat gl;     // asks the context for its extensions
+        if (DescribeFormat(format, gl)) id = UploadTexture(data, width, height, format, mipmaps, gl);
+    });
+    return id;
+}
+
 void RenderUnloadTexture(unsigned int id)
 {
     if (id == 0 || !RenderIsReady()) return;
-    glDeleteTextures(1, &id);
+    ContextRun([id] { glDeleteTextures(1, &id); });
     traits.erase(id);
     TraceLog(LOG_INFO, "TEXTURE: [ID %i] Unloaded texture data from VRAM (GPU)", id);
 }
@@ -249,15 +260,17 @@ void RenderUnloadTexture(unsigned int id)
 void RenderSetTextureFilterLinear(unsigned int id, bool linear)
 {
     if (id == 0 || !RenderIsReady()) return;
-    GLint levels = 0;
-    TextureBinding binding(id);
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &levels);
-    if (levels > 0) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
-    } else {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR : GL_NEAREST);
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    ContextRun([id, linear] {
+        GLint levels = 0;
+        TextureBinding binding(id);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &levels);
+        if (levels > 0) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+        } else {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    });
     auto found = traits.find(id);
     if (found != traits.end()) found->second.linear = linear;
 }
@@ -268,7 +281,13 @@ bool RenderTextureSamplesClearOrOpaque(unsigned int id)
     return found != traits.end() && found->second.clearOrOpaque && !found->second.linear;
 }
 
+// Answered from the textures loaded here, so asking never waits for the context thread
 bool RenderIsTexture(unsigned int id)
 {
-    return id != 0 && RenderIsReady() && glIsTexture(id) == GL_TRUE;
+    return id != 0 && RenderIsReady() && (id == RenderWhiteTextureId() || traits.count(id) != 0);
+}
+
+void RenderForgetTextures(void)
+{
+    traits.clear();
 }

@@ -68,6 +68,8 @@ void PlatformSwapBuffers(void)
 }
 
 void PlatformSetSwapInterval(int interval) {}
+void PlatformReleaseContext(void) {}
+bool PlatformMakeContextCurrent(void) { return false; }
 
 int NullSwapCount(void)
 {

@@ -2,6 +2,7 @@
 // system cursor shapes and warping.
 
 #include "platform/input_platform.h"
+#include "platform/sdl/window_sdl.h"
 
 #include "engine.h"
 
@@ -39,10 +40,10 @@ static const CursorRow *RowOf(int shape)
 // Created on first use, freed when the window closes
 static SDL_Cursor *cursors[SHAPE_COUNT];
 
-// The window the engine draws to: the one holding the GL context
+// The window the engine draws to
 static SDL_Window *Window(void)
 {
-    return SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GL_GetCurrentWindow() : nullptr;
+    return SDL_WasInit(SDL_INIT_VIDEO) ? SdlWindow() : nullptr;
 }
 
 void PlatformSetCursorVisible(bool visible)

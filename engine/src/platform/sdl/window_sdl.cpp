@@ -2,10 +2,12 @@
 // The event pump is in events_sdl.cpp.
 
 #include "platform/platform.h"
+#include "platform/sdl/window_sdl.h"
 #include "base/tracelog.h"
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -26,6 +28,14 @@ struct Platform {
 } // namespace
 
 static Platform PLATFORM;
+// The swap interval asked for and not yet applied (-1: none); the next swap applies it, on the
+// thread holding the context, which SDL requires
+static std::atomic<int> pendingSwapInterval{ -1 };
+
+SDL_Window *SdlWindow(void)
+{
+    return PLATFORM.window;
+}
 
 static bool CreateWindowAndContext(int width, int height, int x, int y, const char *title, unsigned int flags)
 {
@@ -175,6 +185,7 @@ void PlatformClose(void)
     Platform &p = PLATFORM;
     if (!p.window) return;
     SDL_StopTextInput();
+    pendingSwapInterval = -1;
     SDL_GL_DeleteContext(p.context);
     SDL_DestroyWindow(p.window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -186,14 +197,27 @@ bool PlatformIsOpen(void)
     return PLATFORM.window != nullptr;
 }
 
+void PlatformReleaseContext(void)
+{
+    if (PLATFORM.window) SDL_GL_MakeCurrent(PLATFORM.window, nullptr);
+}
+
+bool PlatformMakeContextCurrent(void)
+{
+    return PLATFORM.window && SDL_GL_MakeCurrent(PLATFORM.window, PLATFORM.context) == 0;
+}
+
 void PlatformSwapBuffers(void)
 {
-    if (PLATFORM.window) SDL_GL_SwapWindow(PLATFORM.window);
+    if (!PLATFORM.window) return;
+    const int interval = pendingSwapInterval.exchange(-1);
+    if (interval >= 0) SDL_GL_SetSwapInterval(interval);
+    SDL_GL_SwapWindow(PLATFORM.window);
 }
 
 void PlatformSetSwapInterval(int interval)
 {
-    if (PLATFORM.window) SDL_GL_SetSwapInterval(interval);
+    if (PLATFORM.window) pendingSwapInterval = interval;
 }
 
 double PlatformGetTime(void)

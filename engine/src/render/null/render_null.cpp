@@ -38,6 +38,16 @@ void RenderClear(Color color)
 }
 
 void RenderEndFrame(void) {}
+
+void RenderPresent(void (*swap)(void))
+{
+    swap();
+}
+
+bool RenderMoveToContextThread(void (*release)(void), bool (*acquire)(void))
+{
+    return false;
+}
 void RenderBegin(RenderPrimitive primitive, unsigned int textureId) {}
 void RenderReserve(int vertexCount) {}
 void RenderVertex(float x, float y, float u, float v, Color color) {}
