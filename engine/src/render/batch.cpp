@@ -232,11 +232,11 @@ static void LoadWhiteTexture(Batch &b)
     TraceLog(LOG_INFO, "TEXTURE: [ID %i] Default texture loaded successfully", b.whiteTexture);
 }
 
-static VertexSlot *NewVertexSlot(void)
+static std::unique_ptr<VertexSlot> NewVertexSlot(void)
 {
     std::unique_ptr<VertexSlot> slot(new VertexSlot);
     slot->vertices.assign(MAX_VERTICES, Vertex{});
-    return slot.release();
+    return slot;
 }
 
 // Moves on to a vertex buffer that no flush job still reads: the oldest one once its job has
@@ -246,7 +246,7 @@ static void NextVertexSlot(Batch &b)
     size_t next = (b.slot + 1) % b.slots.size();
     if (b.slots.size() < MAX_VERTEX_SLOTS && !ContextDone(b.slots[next]->ticket)) {
         next = b.slot + 1;
-        b.slots.insert(b.slots.begin() + (ptrdiff_t)next, std::unique_ptr<VertexSlot>(NewVertexSlot()));
+        b.slots.insert(b.slots.begin() + (ptrdiff_t)next, NewVertexSlot());
     } else {
         ContextWait(b.slots[next]->ticket);
     }
@@ -257,7 +257,7 @@ static void NextVertexSlot(Batch &b)
 static void LoadVertexBuffers(Batch &b)
 {
     b.slots.clear();
-    b.slots.emplace_back(NewVertexSlot());
+    b.slots.push_back(NewVertexSlot());
     b.slot = 0;
     b.vertices = b.slots[0]->vertices.data();
     TraceLog(LOG_INFO, "RLGL: Render batch vertex buffers loaded successfully in RAM (CPU)");

@@ -2,7 +2,8 @@
 // driver has S3TC, all stored mipmap levels. New textures repeat on both axes and sample
 // nearest (linear between mipmaps when there are several levels).
 //
-// The GL work runs on the context thread, the caller waiting; the records stay with the caller.
+// The GL work runs on the context thread (an upload waits for its name, the rest is queued);
+// the records stay with the caller.
 //
 // Each texture also records whether every texel it can sample is fully transparent or fully
 // opaque (and its filter is nearest, so no sample falls between two texels): the batch draws
@@ -252,7 +253,7 @@ unsigned int RenderLoadTexture(const void *data, int width, int height, int form
 void RenderUnloadTexture(unsigned int id)
 {
     if (id == 0 || !RenderIsReady()) return;
-    ContextRun([id] { glDeleteTextures(1, &id); });
+    ContextPost([id] { glDeleteTextures(1, &id); });
     traits.erase(id);
     TraceLog(LOG_INFO, "TEXTURE: [ID %i] Unloaded texture data from VRAM (GPU)", id);
 }
@@ -260,7 +261,7 @@ void RenderUnloadTexture(unsigned int id)
 void RenderSetTextureFilterLinear(unsigned int id, bool linear)
 {
     if (id == 0 || !RenderIsReady()) return;
-    ContextRun([id, linear] {
+    ContextPost([id, linear] {
         GLint levels = 0;
         TextureBinding binding(id);
         glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &levels);
