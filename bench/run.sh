@@ -31,9 +31,10 @@
 #
 # Start-up: each runner is started 5 times with bunnymark N=1000 and --first-frame under
 # /usr/bin/time -v. The launch time is read ($EPOCHREALTIME) in the very process that then execs
-# the runner, which prints the wall clock once its first end_drawing returns; the difference is
-# the start-up time, and time's "Maximum resident set size" the whole process's peak RSS. The
-# table gives the medians of the 5 runs.
+# the runner, which prints the wall clock once its first frame has been shown (end_drawing may
+# return before: the runners end one more, empty, frame, whose end_drawing waits for it); the
+# difference is the start-up time, and time's "Maximum resident set size" the whole process's
+# peak RSS. The table gives the medians of the 5 runs.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)

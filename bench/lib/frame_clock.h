@@ -14,7 +14,8 @@
 // a fixed amount of work for instruction-count profiles, where the timings mean nothing.
 //
 // With --first-frame the run prints "<scene> N=<n> first_frame_end=<Unix time, s>" once the first
-// EndDrawing returns and quits: the runner compares it with the launch time it recorded.
+// frame has been shown (the EndDrawing of an empty second frame returns) and quits: the runner
+// compares it with the launch time it recorded.
 
 #pragma once
 
@@ -130,6 +131,10 @@ int RunFrameClock(const char *scene, const FrameClockArgs &args, Make make)
         DrawText(text, 10, 10, 20, Color{ 255, 255, 255, 255 });
         EndDrawing();
         if (args.firstFrame) {
+            // EndDrawing may return while the frame is still drawn on the context thread; the
+            // next one returns once it has been shown
+            BeginDrawing();
+            EndDrawing();
             timespec now;
             clock_gettime(CLOCK_REALTIME, &now);
             char line[128];

@@ -18,7 +18,8 @@
 # a fixed amount of work for instruction-count profiles, where the timings mean nothing.
 #
 # With --first-frame the run prints "<scene> N=<n> first_frame_end=<Unix time, s>" once the first
-# end_drawing returns and quits: the runner compares it with the launch time it recorded.
+# frame has been shown (the end_drawing of an empty second frame returns) and quits: the runner
+# compares it with the launch time it recorded.
 class FrameClock
   WARM_UP = 60
   MEASURED = 600
@@ -79,6 +80,9 @@ class FrameClock
       draw_text("#{@n} sprites  FPS: #{get_fps}", 10, 10, 20, text_colour)
       end_drawing
       if @first_frame
+        # end_drawing may return while the frame is still drawn; the next returns once it is shown
+        begin_drawing
+        end_drawing
         @result = "#{@name} N=#{@n} first_frame_end=#{format('%.6f', Time.now.to_f)}"
         break
       end
