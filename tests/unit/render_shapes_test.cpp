@@ -11,6 +11,7 @@
 #include <epoxy/gl.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,40 @@ TEST_F(Canvas, RingLeavesItsHoleAndSectorItsQuarter)
     Snapshot();
     ExpectPixels({ { 160, 120, kBlack }, { 175, 120, kWhite }, { 160, 105, kWhite }, { 145, 120, kWhite }, { 183, 120, kBlack },
                    { 75, 195, kRed }, { 45, 195, kBlack }, { 75, 165, kBlack }, { 45, 165, kBlack } });
+}
+
+// Arcs keep the angles of the last run they computed: an arc drawn right after another that
+// shares its start, its step or its count must still draw its own, the same pixels as when
+// its angles are computed afresh (after a NaN run, which never matches). The arc before is
+// itself computed afresh, so that what it keeps is its own.
+TEST_F(Canvas, ArcsAfterArcsSharingSomeAnglesDrawTheirOwn)
+{
+    struct Arc { float start, end; int segments; };
+    const Arc arcs[] = { { 0, 90, 9 }, { 0, 180, 9 }, { 45, 135, 9 }, { 0, 90, 10 }, { 0, 360, 36 }, { -90, 270, 36 } };
+    const Vector2 centre = { 160, 120 };
+    const Color invisible = { 255, 255, 255, 0 };
+    auto draw = [&](const Arc &arc) {
+        DrawCircleSector(centre, 100.0f, arc.start, arc.end, arc.segments, kRed);
+        DrawRing(centre, 40.0f, 60.0f, arc.start, arc.end, arc.segments, kGreen);
+        DrawCircleSectorLines(centre, 110.0f, arc.start, arc.end, arc.segments, kBlue);
+    };
+    for (const Arc &arc : arcs) {
+        ClearBackground(kBlack);
+        DrawCircleSector(centre, 1.0f, NAN, 0.0f, 4, invisible);
+        draw(arc);
+        Snapshot();
+        const std::vector<Color> fresh = pixels;
+        for (const Arc &before : arcs) {
+            ClearBackground(kBlack);
+            DrawCircleSector(centre, 1.0f, NAN, 0.0f, 4, invisible);
+            DrawCircleSector(centre, 1.0f, before.start, before.end, before.segments, invisible);
+            draw(arc);
+            Snapshot();
+            EXPECT_TRUE(pixels.size() == fresh.size() && memcmp(pixels.data(), fresh.data(), fresh.size()*sizeof(Color)) == 0)
+                << "arc " << arc.start << ".." << arc.end << " in " << arc.segments
+                                         << " after " << before.start << ".." << before.end << " in " << before.segments;
+        }
+    }
 }
 
 TEST_F(Canvas, ShapesShareDrawCallsUntilTheBufferFills)

@@ -33,11 +33,10 @@ void DrawCircleSector(Vector2 center, float radius, float startAngle, float endA
     if (segments <= 0) return;
 
     float step = (endAngle - startAngle)/(float)segments;
-    float angle = startAngle;
+    const UnitPoint *arc = UnitArc(startAngle, step, segments);
     BeginTriangles(3*segments);
     for (int i = 0; i < segments; i++) {
-        Triangle(center, CirclePoint(center, radius, angle), CirclePoint(center, radius, angle + step), color);
-        angle += step;
+        Triangle(center, ArcPoint(center, radius, arc[i]), ArcPoint(center, radius, arc[i + 1]), color);
     }
 }
 
@@ -49,15 +48,14 @@ void DrawCircleSectorLines(Vector2 center, float radius, float startAngle, float
     if (segments <= 0) return;
 
     float step = (endAngle - startAngle)/(float)segments;
-    float angle = startAngle;
+    const UnitPoint *arc = UnitArc(startAngle, step, segments);
     bool caps = ShowCapLines(endAngle - startAngle);
     BeginLines(2*segments + 4);
-    if (caps) Line(center, CirclePoint(center, radius, angle), color);
+    if (caps) Line(center, ArcPoint(center, radius, arc[0]), color);
     for (int i = 0; i < segments; i++) {
-        Line(CirclePoint(center, radius, angle), CirclePoint(center, radius, angle + step), color);
-        angle += step;
+        Line(ArcPoint(center, radius, arc[i]), ArcPoint(center, radius, arc[i + 1]), color);
     }
-    if (caps) Line(center, CirclePoint(center, radius, angle), color);
+    if (caps) Line(center, ArcPoint(center, radius, arc[segments]), color);
 }
 
 // Draw a gradient-filled circle: inner colour at the centre, outer at the rim
@@ -130,15 +128,14 @@ void DrawRing(Vector2 center, float innerRadius, float outerRadius, float startA
     if (segments <= 0) return;
 
     float step = (endAngle - startAngle)/(float)segments;
-    float angle = startAngle;
+    const UnitPoint *arc = UnitArc(startAngle, step, segments);
     BeginTriangles(6*segments);
     for (int i = 0; i < segments; i++) {
-        Vector2 innerA = CirclePoint(center, innerRadius, angle);
-        Vector2 outerA = CirclePoint(center, outerRadius, angle);
-        Vector2 outerB = CirclePoint(center, outerRadius, angle + step);
-        Vector2 innerB = CirclePoint(center, innerRadius, angle + step);
+        Vector2 innerA = ArcPoint(center, innerRadius, arc[i]);
+        Vector2 outerA = ArcPoint(center, outerRadius, arc[i]);
+        Vector2 outerB = ArcPoint(center, outerRadius, arc[i + 1]);
+        Vector2 innerB = ArcPoint(center, innerRadius, arc[i + 1]);
         Quad(innerA, outerA, outerB, innerB, color);
-        angle += step;
     }
 }
 
@@ -152,14 +149,13 @@ void DrawRingLines(Vector2 center, float innerRadius, float outerRadius, float s
     if (segments <= 0) return;
 
     float step = (endAngle - startAngle)/(float)segments;
-    float angle = startAngle;
+    const UnitPoint *arc = UnitArc(startAngle, step, segments);
     bool caps = ShowCapLines(endAngle - startAngle);
     BeginLines(4*segments + 4);
-    if (caps) Line(CirclePoint(center, outerRadius, angle), CirclePoint(center, innerRadius, angle), color);
+    if (caps) Line(ArcPoint(center, outerRadius, arc[0]), ArcPoint(center, innerRadius, arc[0]), color);
     for (int i = 0; i < segments; i++) {
-        Line(CirclePoint(center, outerRadius, angle), CirclePoint(center, outerRadius, angle + step), color);
-        Line(CirclePoint(center, innerRadius, angle), CirclePoint(center, innerRadius, angle + step), color);
-        angle += step;
+        Line(ArcPoint(center, outerRadius, arc[i]), ArcPoint(center, outerRadius, arc[i + 1]), color);
+        Line(ArcPoint(center, innerRadius, arc[i]), ArcPoint(center, innerRadius, arc[i + 1]), color);
     }
-    if (caps) Line(CirclePoint(center, outerRadius, angle), CirclePoint(center, innerRadius, angle), color);
+    if (caps) Line(ArcPoint(center, outerRadius, arc[segments]), ArcPoint(center, innerRadius, arc[segments]), color);
 }

@@ -20,6 +20,20 @@ inline Vector2 CirclePoint(Vector2 centre, float radius, float degrees)
                     centre.y + cosf(DEGREES_TO_RADIANS*degrees)*radius };
 }
 
+// The sine and cosine of each angle of a run start, start + step, ... (`segments` + 1 angles, each
+// the one before plus `step`, as the shapes step them). The last run asked for is kept, so the
+// circles of a frame, which mostly share their angles, compute them once.
+struct UnitPoint {
+    float sin, cos;
+};
+const UnitPoint *UnitArc(float start, float step, int segments);
+
+// CirclePoint for an angle of a unit arc, equal to it to the bit
+inline Vector2 ArcPoint(Vector2 centre, float radius, UnitPoint unit)
+{
+    return Vector2{ centre.x + unit.sin*radius, centre.y + unit.cos*radius };
+}
+
 inline void BeginTriangles(int vertexCount)
 {
     RenderBegin(RENDER_TRIANGLES, 0);
