@@ -69,9 +69,13 @@ struct GlDraw {
     bool blend;
 };
 
-// A vertex buffer in RAM: filled by the batch, then read by the flush job of `ticket`.
+// A vertex buffer in RAM with what its flush draws: filled by the batch, then read by the flush
+// job of `ticket`. The storage is kept from flush to flush.
 struct VertexSlot {
     std::vector<Vertex> vertices;
+    int used = 0;
+    std::vector<GlDraw> draws;
+    Matrix4 mvp;
     uint64_t ticket = 0;
 };
 
@@ -460,25 +464,24 @@ static ProgramKind ChooseProgram(const Batch &b, const DrawCall &call)
     return PROGRAM_TEXTURED;
 }
 
-// Draws `draws` from the vertices of `slot` (on the context thread)
-static void DrawVertexSlot(const Batch &b, const VertexSlot &slot, int used, const std::vector<GlDraw> &draws,
-                           const Matrix4 &mvp)
+// Draws what `slot` holds (on the context thread)
+static void DrawVertexSlot(const Batch &b, const VertexSlot &slot)
 {
     GlSide &gl = GL_SIDE;
     glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
     // Orphan the old storage so the driver need not wait for the previous flush's draws
     glBufferData(GL_ARRAY_BUFFER, MAX_VERTICES*sizeof(Vertex), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, used*sizeof(Vertex), slot.vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, slot.used*sizeof(Vertex), slot.vertices.data());
 
     bool mvpSet[PROGRAM_COUNT] = {};
     int current = -1;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(b.vao);
-    for (const GlDraw &draw : draws) {
+    for (const GlDraw &draw : slot.draws) {
         if (draw.program != current) {
             const Program &program = b.programs[draw.program];
             glUseProgram(program.program);
-            if (!mvpSet[draw.program]) glUniformMatrix4fv(program.mvpLocation, 1, GL_FALSE, mvp.m);
+            if (!mvpSet[draw.program]) glUniformMatrix4fv(program.mvpLocation, 1, GL_FALSE, slot.mvp.m);
             mvpSet[draw.program] = true;
             current = draw.program;
         }
@@ -502,8 +505,9 @@ void RenderFlush(void)
     unsigned int texture = last.texture;
 
     if (b.used > 0) {
-        std::vector<GlDraw> draws;
-        draws.reserve((size_t)b.callCount);
+        VertexSlot *slot = b.slots[b.slot].get();
+        std::vector<GlDraw> &draws = slot->draws;
+        draws.clear();
         for (int i = 0; i < b.callCount; i++) {
             const DrawCall &call = b.calls[i];
             if (call.count == 0) continue;
@@ -516,12 +520,9 @@ void RenderFlush(void)
         }
         b.drawCallsThisFrame += (int)draws.size();
 
-        VertexSlot *slot = b.slots[b.slot].get();
-        const int used = b.used;
-        const Matrix4 mvp = MatrixMultiply4(b.projection, b.modelview);
-        slot->ticket = ContextPost([&b, slot, used, draws = std::move(draws), mvp] {
-            DrawVertexSlot(b, *slot, used, draws, mvp);
-        });
+        slot->used = b.used;
+        slot->mvp = MatrixMultiply4(b.projection, b.modelview);
+        slot->ticket = ContextPost([&b, slot] { DrawVertexSlot(b, *slot); });
         NextVertexSlot(b);
     }
     ResetCalls(b, primitive, texture);

@@ -2,6 +2,7 @@
 
 #include "shapes/emit.h"
 
+#include <cstring>
 #include <vector>
 
 namespace shapes {
@@ -19,11 +20,16 @@ struct KeptArc {
 
 static KeptArc keptArc;
 
+static bool SameBits(float a, float b)
+{
+    return memcmp(&a, &b, sizeof a) == 0;
+}
+
 const UnitPoint *UnitArc(float start, float step, int segments)
 {
     KeptArc &arc = keptArc;
-    // Compared bit for bit through ==: a NaN never matches and is computed afresh
-    if (arc.segments == segments && arc.start == start && arc.step == step) return arc.points.data();
+    // Bit for bit, so that -0 and 0, whose sines differ in sign, are not taken for each other
+    if (arc.segments == segments && SameBits(arc.start, start) && SameBits(arc.step, step)) return arc.points.data();
     arc.points.resize((size_t)segments + 1);
     float angle = start;
     for (int i = 0; i <= segments; i++) {
