@@ -319,6 +319,33 @@ TEST_F(Canvas, ShapesShareDrawCallsUntilTheBufferFills)
     ClearBackground(kBlack);
 }
 
+// Each pixel of a 64x64 square gets three 1x1 rectangles in a row: two of wrong colours, then its
+// own. 12288 rectangles in one draw call reach GL in several parts whose borders fall inside a
+// triple, so a part lost, drawn twice or out of order leaves a wrong colour somewhere.
+TEST_F(Canvas, LongDrawCallsDrawEveryRectangleOnceAndInOrder)
+{
+    constexpr int kSide = 64;
+    constexpr Color kWrong[2] = { { 255, 255, 255, 255 }, { 1, 2, 3, 255 } };
+    auto own = [](int x, int y) { return Color{ (unsigned char)(x*4), (unsigned char)(y*4), 200, 255 }; };
+    for (int y = 0; y < kSide; y++) {
+        for (int x = 0; x < kSide; x++) {
+            DrawRectangle(x, y, 1, 1, kWrong[0]);
+            DrawRectangle(x, y, 1, 1, kWrong[1]);
+            DrawRectangle(x, y, 1, 1, own(x, y));
+        }
+    }
+    Snapshot();
+    int wrong = 0;
+    for (int y = 0; y < kSide; y++) {
+        for (int x = 0; x < kSide; x++) {
+            if (Same(At(x, y), own(x, y))) continue;
+            if (wrong++ < 5) ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << Describe(At(x, y));
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    ExpectPixels({ { kSide, 0, kBlack }, { 0, kSide, kBlack } });
+}
+
 TEST_F(Canvas, ShapeLargerThanTheWholeBufferIsDrawnWhole)
 {
     DrawCircleSector(Vector2{ 160, 120 }, 100.0f, 0.0f, 360.0f, 16000, kWhite);   // 48000 vertices

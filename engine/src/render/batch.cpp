@@ -1,5 +1,5 @@
 // The render batch: every shape, sprite and glyph becomes vertices in one dynamic buffer, drawn
-// with one GL draw call per run of equal primitive and texture. Also the default shader and
+// with one draw call per run of equal primitive and texture (a long one reaches GL in parts). Also the default shader and
 // texture, the matrices, the viewport, the scissor box, clearing, presenting and read-back.
 //
 // Nothing reaches GL until the buffer or the draw-call table fills, a mode changes (camera,
@@ -25,6 +25,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -34,6 +35,12 @@ static constexpr int MAX_DRAW_CALLS = 256;
 // Vertex buffers that may be filled or waiting to be drawn at once: enough for a frame of a
 // dozen full flushes to be built while the one before is drawn. Made only when needed.
 static constexpr size_t MAX_VERTEX_SLOTS = 16;
+// The longest triangle list handed to GL at once. llvmpipe passes a draw on to its set-up in runs
+// of at most 4,095 vertices, and sets a quad's two triangles up and bins them as one rectangle
+// (about half the work) only in a run whose length is a multiple of six: so a longer draw goes
+// to GL as runs of 682 whole quads. The pixels are the same either way.
+static constexpr int MAX_TRIANGLE_RUN = 4092;
+static_assert(MAX_TRIANGLE_RUN % 6 == 0 && MAX_TRIANGLE_RUN < 4096, "runs of whole quads within llvmpipe's limit");
 
 namespace {
 
@@ -491,7 +498,9 @@ static void DrawVertexSlot(const Batch &b, const VertexSlot &slot)
             gl.blending = draw.blend;
         }
         glBindTexture(GL_TEXTURE_2D, draw.texture);
-        glDrawArrays(draw.mode, draw.first, draw.count);
+        const int run = (draw.mode == GL_TRIANGLES) ? MAX_TRIANGLE_RUN : draw.count;
+        for (int first = draw.first, end = draw.first + draw.count; first < end; first += run)
+            glDrawArrays(draw.mode, first, std::min(run, end - first));
     }
     glBindVertexArray(0);
 }
