@@ -477,9 +477,8 @@ static void DrawVertexSlot(const Batch &b, const VertexSlot &slot)
 {
     GlSide &gl = GL_SIDE;
     glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-    // Orphan the old storage so the driver need not wait for the previous flush's draws
-    glBufferData(GL_ARRAY_BUFFER, MAX_VERTICES*sizeof(Vertex), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, slot.used*sizeof(Vertex), slot.vertices.data());
+    // New storage of the size used, so the driver need not wait for the previous flush's draws
+    glBufferData(GL_ARRAY_BUFFER, slot.used*sizeof(Vertex), slot.vertices.data(), GL_STREAM_DRAW);
 
     bool mvpSet[PROGRAM_COUNT] = {};
     int current = -1;

@@ -176,8 +176,10 @@ struct TextureBinding {
 
 } // namespace
 
-// Uploads on the context thread (the caller waits for it); answers the new texture's name or 0.
-static GLuint UploadTexture(const void *data, int width, int height, int format, int mipmaps, const GlFormat &gl)
+// Uploads on the context thread (the caller waits for it); answers the new texture's name or 0,
+// and whether all its texels are fully transparent or fully opaque.
+static GLuint UploadTexture(const void *data, int width, int height, int format, int mipmaps, const GlFormat &gl,
+                            bool &clearOrOpaque)
 {
     while (glGetError() != GL_NO_ERROR) {}     // errors of earlier calls are not ours
 
@@ -194,7 +196,7 @@ static GLuint UploadTexture(const void *data, int width, int height, int format,
 
         const unsigned char *level = (const unsigned char *)data;
         int w = width, h = height;
-        bool clearOrOpaque = true;
+        clearOrOpaque = true;
         for (int i = 0; i < mipmaps; i++) {
             const size_t size = GetPixelDataSize(w, h, format);
             clearOrOpaque = clearOrOpaque && TexelsAreClearOrOpaque(level, (size_t)w*h, format);
@@ -207,7 +209,6 @@ static GLuint UploadTexture(const void *data, int width, int height, int format,
             h = h > 1 ? h/2 : 1;
         }
         glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
-        traits[id] = TextureTraits{ clearOrOpaque, mipmaps > 1 };
 
         if (gl.grey || gl.greyAlpha) {
             const GLint swizzle[4] = { GL_RED, GL_RED, GL_RED, gl.grey ? GL_ONE : GL_GREEN };
@@ -226,7 +227,6 @@ static GLuint UploadTexture(const void *data, int width, int height, int format,
     }
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &id);
-        traits.erase(id);
         TraceLog(LOG_WARNING, "TEXTURE: Failed to load texture");
         return 0;
     }
@@ -243,10 +243,12 @@ unsigned int RenderLoadTexture(const void *data, int width, int height, int form
     }
     if (mipmaps < 1) mipmaps = 1;
     GLuint id = 0;
+    bool clearOrOpaque = false;
     ContextRun([&] {
         GlFormat gl;     // asks the context for its extensions
-        if (DescribeFormat(format, gl)) id = UploadTexture(data, width, height, format, mipmaps, gl);
+        if (DescribeFormat(format, gl)) id = UploadTexture(data, width, height, format, mipmaps, gl, clearOrOpaque);
     });
+    if (id != 0) traits[id] = TextureTraits{ clearOrOpaque, mipmaps > 1 };
     return id;
 }
 

@@ -13,26 +13,27 @@ namespace shapes {
 constexpr float DEGREES_TO_RADIANS = 3.14159265358979323846f/180.0f;
 constexpr int MAX_SEGMENTS = 16384;         // more than any screen can show; keeps a call bounded
 
-// A point at `degrees` on a circle: 0 points down (+y), 90 right; angles grow counter-clockwise
-inline Vector2 CirclePoint(Vector2 centre, float radius, float degrees)
-{
-    return Vector2{ centre.x + sinf(DEGREES_TO_RADIANS*degrees)*radius,
-                    centre.y + cosf(DEGREES_TO_RADIANS*degrees)*radius };
-}
-
-// The sine and cosine of each angle of a run start, start + step, ... (`segments` + 1 angles, each
-// the one before plus `step`, as the shapes step them). The last run asked for is kept, so the
-// circles of a frame, which mostly share their angles, compute them once.
+// The sine and cosine of an angle: a point on the unit circle
 struct UnitPoint {
     float sin, cos;
 };
-const UnitPoint *UnitArc(float start, float step, int segments);
 
-// CirclePoint for an angle of a unit arc, equal to it to the bit
+// The point of a circle at the angle of `unit`
 inline Vector2 ArcPoint(Vector2 centre, float radius, UnitPoint unit)
 {
     return Vector2{ centre.x + unit.sin*radius, centre.y + unit.cos*radius };
 }
+
+// A point at `degrees` on a circle: 0 points down (+y), 90 right; angles grow counter-clockwise
+inline Vector2 CirclePoint(Vector2 centre, float radius, float degrees)
+{
+    return ArcPoint(centre, radius, UnitPoint{ sinf(DEGREES_TO_RADIANS*degrees), cosf(DEGREES_TO_RADIANS*degrees) });
+}
+
+// The unit points of a run of angles start, start + step, ... (`segments` + 1 angles, each the
+// one before plus `step`, as the shapes step them). The last run asked for is kept, so the
+// circles of a frame, which mostly share their angles, compute them once.
+const UnitPoint *UnitArc(float start, float step, int segments);
 
 inline void BeginTriangles(int vertexCount)
 {
