@@ -20,6 +20,7 @@
 #include "host/packed_game.h"
 #include "host/watch.h"
 #include "zandor_version.h"
+#include "engine_host.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -146,6 +147,10 @@ main(int argc, char **argv)
 
   mrb_state *mrb = open_program(program);
   if (mrb == nullptr) return 1;
-  if (!run_program(program, mrb) && mrb->exc == nullptr) return 1;
+  if (!run_program(program, mrb) && mrb->exc == nullptr) {
+    // A file could not be read (already said), perhaps after another opened a window
+    PrepareForExit();
+    return 1;
+  }
   return finish_script(mrb);
 }

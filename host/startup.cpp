@@ -6,7 +6,7 @@
 #include "host/report.h"
 #include "bindings/registration.hpp"
 #include "stdlib/stdlib.h"
-#include "engine.h"
+#include "engine_host.h"
 #include "zandor_version.h"
 
 #include <cstdio>
@@ -46,8 +46,9 @@ open_interpreter(int argc, char **argv, int first_arg)
   return mrb;
 }
 
-int
-finish_script(mrb_state *mrb)
+// How the run ended, as finish_script describes; the window, if open, stays open.
+static int
+end_script(mrb_state *mrb)
 {
   if (mrb->exc == nullptr) {
     mrb_close(mrb);
@@ -71,4 +72,12 @@ finish_script(mrb_state *mrb)
   }
   fputs(exception_report(mrb, mrb_obj_value(mrb->exc)).c_str(), stderr);
   return 1;
+}
+
+int
+finish_script(mrb_state *mrb)
+{
+  int status = end_script(mrb);
+  PrepareForExit();
+  return status;
 }

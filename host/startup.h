@@ -17,5 +17,6 @@ mrb_state *open_interpreter(int argc, char **argv, int first_arg);
 //   they are open, prints nothing and answers the exit's status;
 // - any other exception: prints its report (host/report.h) on standard error and answers 1 (the
 //   interpreter is left open: nothing of the script runs after an error).
+// In every case a window left open is made safe for the exit that follows (PrepareForExit).
 // The interpreter must not be used afterwards.
 int finish_script(mrb_state *mrb);

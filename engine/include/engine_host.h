@@ -27,6 +27,12 @@ void SetWindowKeptOpen(bool kept);
 // music, and closes the audio device; the window stays as it is.
 void ReleaseLoadedResources(void);
 
+// Makes it safe for the process to exit while the window is still open: waits until every
+// drawing job has run and takes the OpenGL context back to the calling thread. The driver's
+// libraries tear themselves down at exit, and a job still drawing then would use them half torn
+// down. A host calls it before it returns from main or calls exit; the window stays usable.
+void PrepareForExit(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,5 +1,6 @@
 // The controls of engine_host.h: the end-of-frame hook, the request that ends a script's loop,
-// and the release of everything a finished script loaded. Keeping the window is window.cpp's.
+// the release of everything a finished script loaded, and the preparation for exit. Keeping the
+// window is window.cpp's.
 
 #include "engine_host.h"
 #include "audio/audio.h"
@@ -8,6 +9,7 @@
 #include "text/font.h"
 #include "base/pixel_buffers.h"
 #include "textures/texture.h"
+#include "render/render.h"
 
 static void (*frameEndHook)(void *data) = nullptr;
 static void *frameEndData = nullptr;
@@ -45,4 +47,9 @@ void ReleaseLoadedResources(void)
     ReleaseLoadedFonts();
     UnloadAllTextures();
     ReleaseAllImagePixels();
+}
+
+void PrepareForExit(void)
+{
+    RenderTakeContextBack();
 }

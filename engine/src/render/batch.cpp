@@ -366,6 +366,11 @@ bool RenderMoveToContextThread(void (*release)(void), bool (*acquire)(void))
     return ContextThreadStart(release, acquire);
 }
 
+void RenderTakeContextBack(void)
+{
+    ContextThreadStop();
+}
+
 void RenderClose(void)
 {
     Batch &b = BATCH;

@@ -98,7 +98,9 @@ bool ContextThreadStart(void (*release)(void), bool (*acquire)(void))
         return false;
     }
     c.running = true;
-    // A script may end without closing its window: the context comes back before exit
+    // A program may end without closing its window. A host takes the context back before it
+    // exits (PrepareForExit); this is the last resort, and a late one: libraries first used
+    // after this point (the driver's compiler) are torn down before it runs.
     static const bool stopAtExit = std::atexit(ContextThreadStop) == 0;
     (void)stopAtExit;
     return true;

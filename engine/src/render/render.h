@@ -36,8 +36,10 @@ void RenderEndFrame(void);                      // flush and close the frame's d
 void RenderPresent(void (*swap)(void));
 // Moves the current GL context to a thread of its own (`release` runs here, `acquire` there):
 // from then on drawing overlaps with what the caller does next. False: it stays here.
-// RenderClose brings it back.
+// RenderClose or RenderTakeContextBack brings it back.
 bool RenderMoveToContextThread(void (*release)(void), bool (*acquire)(void));
+// Waits for every queued GL job and makes the context current here again; drawing goes on here.
+void RenderTakeContextBack(void);
 
 // Batch (render/batch.cpp)
 void RenderBegin(RenderPrimitive primitive, unsigned int textureId);

@@ -49,6 +49,8 @@ bool RenderMoveToContextThread(void (*release)(void), bool (*acquire)(void))
     return false;
 }
 
+void RenderTakeContextBack(void) {}
+
 void RenderBegin(RenderPrimitive primitive, unsigned int textureId) {}
 void RenderReserve(int vertexCount) {}
 void RenderVertex(float x, float y, float u, float v, Color color) {}
