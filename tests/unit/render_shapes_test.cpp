@@ -354,6 +354,17 @@ TEST_F(Canvas, ShapeLargerThanTheWholeBufferIsDrawnWhole)
                    { 230, 50, kWhite }, { 90, 190, kWhite }, { 270, 120, kBlack } });
 }
 
+// The parts drawn after each flush of the buffer still know the shape is translucent: drawn
+// without blending, a part would leave white pixels instead of grey ones
+TEST_F(Canvas, TranslucentShapeLargerThanTheWholeBufferBlendsInEveryPart)
+{
+    const Color grey = { 128, 128, 128, 255 };
+    DrawCircleSector(Vector2{ 160, 120 }, 100.0f, 0.0f, 360.0f, 16000, Color{ 255, 255, 255, 128 });
+    Snapshot();
+    ExpectPixels({ { 160, 120, grey }, { 255, 120, grey }, { 65, 120, grey }, { 160, 215, grey }, { 160, 25, grey },
+                   { 230, 50, grey }, { 90, 190, grey }, { 270, 120, kBlack } }, 2);
+}
+
 TEST_F(Canvas, TexturedCallsSampleTheirTextureTimesTheVertexColour)
 {
     // A 1x1 yellow texture, made here directly (on the thread holding the context): the texture

@@ -45,11 +45,7 @@ static_assert(MAX_TRIANGLE_RUN % 6 == 0 && MAX_TRIANGLE_RUN < 4096, "runs of who
 
 namespace {
 
-struct Vertex {
-    float x, y;                 // logical pixels before the model-view
-    float u, v;
-    Color color;
-};
+using Vertex = RenderVertexData;
 
 struct DrawCall {
     RenderPrimitive primitive;
@@ -102,10 +98,10 @@ struct Batch {
 
     std::vector<std::unique_ptr<VertexSlot>> slots;
     size_t slot;                // the one being filled
-    Vertex *vertices;           // its storage
-    int used;
+    Vertex *vertices;           // its storage, filled up to RENDER_VERTEX_CURSOR.next
     DrawCall calls[MAX_DRAW_CALLS];
-    int callCount;
+    int callCount;              // the last call is open: its count and translucency are
+                                // brought up to date from the cursor (CloseUpOpenCall)
 
     Matrix4 projection;
     Matrix4 modelview;
@@ -126,6 +122,30 @@ struct GlSide {
 
 static Batch BATCH;
 static GlSide GL_SIDE;
+RenderVertexCursor RENDER_VERTEX_CURSOR = { nullptr, nullptr, 255 };
+
+// Vertices in the buffer being filled
+static int Used(const Batch &b)
+{
+    return (int)(RENDER_VERTEX_CURSOR.next - b.vertices);
+}
+
+// Fills `storage` from its start
+static void StartVertexBuffer(Batch &b, Vertex *storage)
+{
+    b.vertices = storage;
+    RENDER_VERTEX_CURSOR = RenderVertexCursor{ storage, storage + MAX_VERTICES, 255 };
+}
+
+// Brings the open call's count and translucency up to what RenderVertex has written
+static void CloseUpOpenCall(Batch &b)
+{
+    RenderVertexCursor &cursor = RENDER_VERTEX_CURSOR;
+    DrawCall &open = b.calls[b.callCount - 1];
+    open.count = Used(b) - open.first;
+    open.translucent = open.translucent || cursor.alphas != 255;
+    cursor.alphas = 255;
+}
 
 // `kind` names the stage in the log: "Vertex" or "Fragment"; a null `kind` logs nothing.
 static GLuint CompileShader(GLenum type, const char *source, const char *kind)
@@ -263,7 +283,7 @@ static void NextVertexSlot(Batch &b)
         ContextWait(b.slots[next]->ticket);
     }
     b.slot = next;
-    b.vertices = b.slots[next]->vertices.data();
+    StartVertexBuffer(b, b.slots[next]->vertices.data());
 }
 
 static void LoadVertexBuffers(Batch &b)
@@ -271,7 +291,7 @@ static void LoadVertexBuffers(Batch &b)
     b.slots.clear();
     b.slots.push_back(NewVertexSlot());
     b.slot = 0;
-    b.vertices = b.slots[0]->vertices.data();
+    StartVertexBuffer(b, b.slots[0]->vertices.data());
     TraceLog(LOG_INFO, "RLGL: Render batch vertex buffers loaded successfully in RAM (CPU)");
 
     glGenVertexArrays(1, &b.vao);
@@ -291,7 +311,7 @@ static void LoadVertexBuffers(Batch &b)
 
 static void ResetCalls(Batch &b, RenderPrimitive primitive, unsigned int texture)
 {
-    b.used = 0;
+    StartVertexBuffer(b, b.vertices);
     b.callCount = 1;
     b.calls[0] = DrawCall{ primitive, texture, 0, 0, false };
 }
@@ -307,22 +327,21 @@ static bool CheckReady(void)
 // primitive's vertices over into the emptied buffer.
 static void FlushKeepingPartialPrimitive(Batch &b)
 {
-    DrawCall &call = b.calls[b.callCount - 1];
+    RenderVertexCursor &cursor = RENDER_VERTEX_CURSOR;
+    CloseUpOpenCall(b);
+    const DrawCall &call = b.calls[b.callCount - 1];
     int perPrimitive = (call.primitive == RENDER_LINES) ? 2 : 3;
     int carry = call.count % perPrimitive;
     Vertex kept[2];
-    for (int i = 0; i < carry; i++) kept[i] = b.vertices[b.used - carry + i];
-    call.count -= carry;
-    b.used -= carry;
+    for (int i = 0; i < carry; i++) kept[i] = cursor.next[i - carry];
+    cursor.next -= carry;
 
     RenderFlush();
 
-    DrawCall &continued = b.calls[b.callCount - 1];
     for (int i = 0; i < carry; i++) {
-        b.vertices[b.used++] = kept[i];
-        continued.translucent = continued.translucent || kept[i].color.a != 255;
+        *cursor.next++ = kept[i];
+        cursor.alphas &= kept[i].color.a;
     }
-    continued.count += carry;
 }
 
 bool RenderInit(int framebufferWidth, int framebufferHeight, int width, int height)
@@ -392,6 +411,7 @@ void RenderClose(void)
     }
     RenderForgetTextures();
     b = Batch{};
+    RENDER_VERTEX_CURSOR = RenderVertexCursor{ nullptr, nullptr, 255 };   // vertices are dropped
 }
 
 bool RenderIsReady(void)
@@ -514,11 +534,13 @@ void RenderFlush(void)
 {
     Batch &b = BATCH;
     if (!b.ready) return;
+    CloseUpOpenCall(b);
     DrawCall &last = b.calls[b.callCount - 1];
     RenderPrimitive primitive = last.primitive;
     unsigned int texture = last.texture;
 
-    if (b.used > 0) {
+    const int used = Used(b);
+    if (used > 0) {
         VertexSlot *slot = b.slots[b.slot].get();
         std::vector<GlDraw> &draws = slot->draws;
         draws.clear();
@@ -534,7 +556,7 @@ void RenderFlush(void)
         }
         b.drawCallsThisFrame += (int)draws.size();
 
-        slot->used = b.used;
+        slot->used = used;
         slot->mvp = MatrixMultiply4(b.projection, b.modelview);
         slot->ticket = ContextPost([&b, slot] { DrawVertexSlot(b, *slot); });
         NextVertexSlot(b);
@@ -571,10 +593,11 @@ void RenderBegin(RenderPrimitive primitive, unsigned int textureId)
 
     DrawCall &current = b.calls[b.callCount - 1];
     if (current.primitive == primitive && current.texture == textureId) return;
+    CloseUpOpenCall(b);
     if (current.count == 0) {
         current.primitive = primitive;
         current.texture = textureId;
-        current.first = b.used;
+        current.first = Used(b);
         current.translucent = false;
         return;
     }
@@ -584,26 +607,22 @@ void RenderBegin(RenderPrimitive primitive, unsigned int textureId)
         b.calls[0].texture = textureId;
         return;
     }
-    b.calls[b.callCount++] = DrawCall{ primitive, textureId, b.used, 0, false };
+    b.calls[b.callCount++] = DrawCall{ primitive, textureId, Used(b), 0, false };
 }
 
 void RenderReserve(int vertexCount)
 {
     Batch &b = BATCH;
     if (!b.ready) return;
-    if (b.used + vertexCount > MAX_VERTICES) RenderFlush();
+    if (Used(b) + vertexCount > MAX_VERTICES) RenderFlush();
 }
 
-void RenderVertex(float x, float y, float u, float v, Color color)
+void RenderVertexWithoutRoom(float x, float y, float u, float v, Color color)
 {
     Batch &b = BATCH;
     if (!b.ready) return;
-    if (b.used == MAX_VERTICES) FlushKeepingPartialPrimitive(b);
-
-    b.vertices[b.used++] = Vertex{ x, y, u, v, color };
-    DrawCall &call = b.calls[b.callCount - 1];
-    call.count++;
-    call.translucent = call.translucent || color.a != 255;
+    FlushKeepingPartialPrimitive(b);
+    RenderVertex(x, y, u, v, color);
 }
 
 std::vector<Color> RenderReadScreenPixels(int width, int height)

@@ -44,7 +44,7 @@ void RenderTakeContextBack(void);
 // Batch (render/batch.cpp)
 void RenderBegin(RenderPrimitive primitive, unsigned int textureId);
 void RenderReserve(int vertexCount);            // Flush first when the buffer cannot take them
-void RenderVertex(float x, float y, float u, float v, Color color);
+inline void RenderVertex(float x, float y, float u, float v, Color color);
 void RenderFlush(void);                         // Draw and empty the batch now
 unsigned int RenderWhiteTextureId(void);
 int RenderGetDrawCallsLastFrame(void);          // GL draw calls issued during the last frame
@@ -64,3 +64,35 @@ void RenderForgetTextures(void);                // The context is gone: none is 
 // Every sample of the texture is fully transparent or fully opaque: nearest filtering and texels
 // whose alpha is 0 or 1. False for the white texture and for unknown ids.
 bool RenderTextureSamplesClearOrOpaque(unsigned int id);
+
+// RenderVertex is written inline: every vertex of every shape, sprite and glyph goes through it,
+// a million a frame at 10,000 circles, and a call for each cost more than the vertex itself.
+// The batch owns the cursor; this only stores the vertex and notes its alpha.
+struct RenderVertexData {
+    float x, y;                 // logical pixels before the model-view
+    float u, v;
+    Color color;
+};
+
+struct RenderVertexCursor {
+    RenderVertexData *next;     // where the next vertex goes
+    RenderVertexData *end;      // the end of the buffer; equal to `next` when full or no batch
+    unsigned char alphas;       // the open draw call's alphas since the batch last looked, ANDed
+};
+
+extern RenderVertexCursor RENDER_VERTEX_CURSOR;
+
+// RenderVertex when the buffer is full (it flushes, keeping an unfinished primitive) or there is
+// no batch (it drops the vertex)
+void RenderVertexWithoutRoom(float x, float y, float u, float v, Color color);
+
+inline void RenderVertex(float x, float y, float u, float v, Color color)
+{
+    RenderVertexCursor &cursor = RENDER_VERTEX_CURSOR;
+    if (cursor.next == cursor.end) {
+        RenderVertexWithoutRoom(x, y, u, v, color);
+        return;
+    }
+    *cursor.next++ = RenderVertexData{ x, y, u, v, color };
+    cursor.alphas &= color.a;
+}

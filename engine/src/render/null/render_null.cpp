@@ -53,7 +53,9 @@ void RenderTakeContextBack(void) {}
 
 void RenderBegin(RenderPrimitive primitive, unsigned int textureId) {}
 void RenderReserve(int vertexCount) {}
-void RenderVertex(float x, float y, float u, float v, Color color) {}
+// No buffer: every vertex takes the slow way here and is dropped
+RenderVertexCursor RENDER_VERTEX_CURSOR = { nullptr, nullptr, 255 };
+void RenderVertexWithoutRoom(float x, float y, float u, float v, Color color) {}
 void RenderFlush(void) {}
 
 unsigned int RenderWhiteTextureId(void)
