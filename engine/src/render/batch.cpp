@@ -20,6 +20,7 @@
 #include "render/render.h"
 #include "render/context_thread.h"
 #include "render/matrix.h"
+#include "render/program_cache.h"
 #include "render/shaders.h"
 #include "base/tracelog.h"
 #include "numeric/saturate.h"
@@ -147,29 +148,30 @@ static void CloseUpOpenCall(Batch &b)
     cursor.alphas = 255;
 }
 
-// `kind` names the stage in the log: "Vertex" or "Fragment"; a null `kind` logs nothing.
-static GLuint CompileShader(GLenum type, const char *source, const char *kind)
+// A shader object holding `source`; it is compiled only when a program is linked from it
+static GLuint NewShader(GLenum type, const char *source)
 {
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
+    return shader;
+}
+
+// `kind` names the stage in the log: "Vertex" or "Fragment"; a null `kind` logs nothing.
+static bool CompileShader(GLuint shader, const char *kind)
+{
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (kind == nullptr) {
-        if (ok == GL_TRUE) return shader;
-        glDeleteShader(shader);
-        return 0;
-    }
+    if (kind == nullptr) return ok == GL_TRUE;
     if (ok != GL_TRUE) {
         char log[1024] = "";
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
         TraceLog(LOG_WARNING, "SHADER: [ID %i] Failed to compile %s shader code", shader, kind);
         TraceLog(LOG_WARNING, "SHADER: [ID %i] Compile error: %s", shader, log);
-        glDeleteShader(shader);
-        return 0;
+        return false;
     }
     TraceLog(LOG_INFO, "SHADER: [ID %i] %s shader compiled successfully", shader, kind);
-    return shader;
+    return true;
 }
 
 static void LogDeviceInformation(void)
@@ -191,28 +193,44 @@ static void LogDeviceInformation(void)
     }
 }
 
-// Creates `*program` from the two shaders; false when it fails to link.
-static bool LinkProgram(GLuint vertexShader, GLuint fragmentShader, GLuint *program)
+// Links `program` from the two compiled shaders; false when it fails to link.
+static bool LinkProgram(GLuint program, GLuint vertexShader, GLuint fragmentShader)
 {
-    *program = glCreateProgram();
-    glAttachShader(*program, vertexShader);
-    glAttachShader(*program, fragmentShader);
-    glLinkProgram(*program);
+    glAttachShader(program, vertexShader);
+    glAttachShader(program, fragmentShader);
+    glLinkProgram(program);
     GLint ok = GL_FALSE;
-    glGetProgramiv(*program, GL_LINK_STATUS, &ok);
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
     return ok == GL_TRUE;
 }
 
-static bool LoadDefaultShader(Batch &b)
+// The programs of one RenderInit, taken from the program cache while it has them. Shader and
+// program objects are made in the same order either way, so their ids (and the log) are too.
+struct ProgramBuild {
+    const ProgramCache &cache;
+    bool allFromCache;
+    bool vertexCompiled;
+};
+
+static bool LoadDefaultShader(Batch &b, ProgramBuild &build)
 {
     Program &textured = b.programs[PROGRAM_TEXTURED];
-    b.vertexShader = CompileShader(GL_VERTEX_SHADER, DEFAULT_VERTEX_SHADER, "Vertex");
-    textured.fragmentShader = CompileShader(GL_FRAGMENT_SHADER, DEFAULT_FRAGMENT_SHADER, "Fragment");
-    if (b.vertexShader == 0 || textured.fragmentShader == 0) return false;
-
-    if (!LinkProgram(b.vertexShader, textured.fragmentShader, &textured.program)) {
-        TraceLog(LOG_WARNING, "SHADER: [ID %i] Failed to link shader program", textured.program);
-        return false;
+    b.vertexShader = NewShader(GL_VERTEX_SHADER, DEFAULT_VERTEX_SHADER);
+    textured.fragmentShader = NewShader(GL_FRAGMENT_SHADER, DEFAULT_FRAGMENT_SHADER);
+    textured.program = glCreateProgram();
+    if (build.cache.Load(PROGRAM_TEXTURED, textured.program)) {
+        // The kept binary is what these very sources compiled to: the log reads as for a compile
+        TraceLog(LOG_INFO, "SHADER: [ID %i] Vertex shader compiled successfully", b.vertexShader);
+        TraceLog(LOG_INFO, "SHADER: [ID %i] Fragment shader compiled successfully", textured.fragmentShader);
+    } else {
+        build.allFromCache = false;
+        build.vertexCompiled = CompileShader(b.vertexShader, "Vertex");
+        const bool fragmentCompiled = CompileShader(textured.fragmentShader, "Fragment");
+        if (!build.vertexCompiled || !fragmentCompiled) return false;
+        if (!LinkProgram(textured.program, b.vertexShader, textured.fragmentShader)) {
+            TraceLog(LOG_WARNING, "SHADER: [ID %i] Failed to link shader program", textured.program);
+            return false;
+        }
     }
     TraceLog(LOG_INFO, "SHADER: [ID %i] Program shader loaded successfully", textured.program);
     textured.mvpLocation = glGetUniformLocation(textured.program, "mvp");
@@ -224,20 +242,44 @@ static bool LoadDefaultShader(Batch &b)
 
 // A program of the default vertex shader and `fragmentSource`, built silently. Without it (it
 // failed to build) the draws it would take keep the default program, blended.
-static void LoadExtraProgram(Batch &b, ProgramKind kind, const char *fragmentSource)
+static void LoadExtraProgram(Batch &b, ProgramBuild &build, ProgramKind kind, const char *fragmentSource)
 {
     Program &extra = b.programs[kind];
-    extra.fragmentShader = CompileShader(GL_FRAGMENT_SHADER, fragmentSource, nullptr);
-    if (extra.fragmentShader == 0) return;
-    if (!LinkProgram(b.vertexShader, extra.fragmentShader, &extra.program)) {
-        glDeleteProgram(extra.program);
-        glDeleteShader(extra.fragmentShader);
-        extra = Program{};
-        return;
+    extra.fragmentShader = NewShader(GL_FRAGMENT_SHADER, fragmentSource);
+    extra.program = glCreateProgram();
+    if (!build.cache.Load(kind, extra.program)) {
+        build.allFromCache = false;
+        if (!build.vertexCompiled) build.vertexCompiled = CompileShader(b.vertexShader, nullptr);
+        if (!build.vertexCompiled || !CompileShader(extra.fragmentShader, nullptr) ||
+            !LinkProgram(extra.program, b.vertexShader, extra.fragmentShader)) {
+            glDeleteProgram(extra.program);
+            glDeleteShader(extra.fragmentShader);
+            extra = Program{};
+            return;
+        }
     }
     extra.mvpLocation = glGetUniformLocation(extra.program, "mvp");
     glUseProgram(extra.program);
     glUniform1i(glGetUniformLocation(extra.program, "texture0"), 0);
+}
+
+// Every program, from the cache where it has them, kept for the next run when one was compiled
+static bool LoadPrograms(Batch &b)
+{
+    const ProgramCache cache({ DEFAULT_VERTEX_SHADER, DEFAULT_FRAGMENT_SHADER, COLOUR_FRAGMENT_SHADER,
+                               CUTOUT_FRAGMENT_SHADER });
+    ProgramBuild build{ cache, true, false };
+    if (!LoadDefaultShader(b, build)) return false;
+    LoadExtraProgram(b, build, PROGRAM_COLOUR, COLOUR_FRAGMENT_SHADER);
+    LoadExtraProgram(b, build, PROGRAM_CUTOUT, CUTOUT_FRAGMENT_SHADER);
+
+    std::vector<GLuint> linked;
+    for (const Program &program : b.programs) {
+        if (program.program == 0) return true;      // one failed to build: nothing worth keeping
+        linked.push_back(program.program);
+    }
+    cache.Store(linked, build.allFromCache);
+    return true;
 }
 
 static void UnloadExtraPrograms(Batch &b)
@@ -349,9 +391,7 @@ bool RenderInit(int framebufferWidth, int framebufferHeight, int width, int heig
     Batch &b = BATCH;
     LogDeviceInformation();
     LoadWhiteTexture(b);
-    if (!LoadDefaultShader(b)) return false;
-    LoadExtraProgram(b, PROGRAM_COLOUR, COLOUR_FRAGMENT_SHADER);
-    LoadExtraProgram(b, PROGRAM_CUTOUT, CUTOUT_FRAGMENT_SHADER);
+    if (!LoadPrograms(b)) return false;
     LoadVertexBuffers(b);
 
     // 2D state: no depth test, alpha blending, back faces (clockwise on screen) culled
