@@ -46,7 +46,7 @@ open_interpreter(int argc, char **argv, int first_arg)
   return mrb;
 }
 
-// How the run ended, as finish_script describes; the window, if open, stays open.
+// Ends the run as finish_script describes and answers its status; a window left open stays open.
 static int
 end_script(mrb_state *mrb)
 {
