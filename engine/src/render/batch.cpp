@@ -212,31 +212,43 @@ struct ProgramBuild {
     bool vertexCompiled;
 };
 
-static bool LoadDefaultShader(Batch &b, ProgramBuild &build)
+// Program `kind`, of the default vertex shader and `fragmentSource`: its kept binary, else
+// compiled and linked. Only the default program (`logged`) says so in the log.
+static bool BuildProgram(Batch &b, ProgramBuild &build, ProgramKind kind, const char *fragmentSource, bool logged)
 {
-    Program &textured = b.programs[PROGRAM_TEXTURED];
-    b.vertexShader = NewShader(GL_VERTEX_SHADER, DEFAULT_VERTEX_SHADER);
-    textured.fragmentShader = NewShader(GL_FRAGMENT_SHADER, DEFAULT_FRAGMENT_SHADER);
-    textured.program = glCreateProgram();
-    if (build.cache.Load(PROGRAM_TEXTURED, textured.program)) {
-        // The kept binary is what these very sources compiled to: the log reads as for a compile
-        TraceLog(LOG_INFO, "SHADER: [ID %i] Vertex shader compiled successfully", b.vertexShader);
-        TraceLog(LOG_INFO, "SHADER: [ID %i] Fragment shader compiled successfully", textured.fragmentShader);
+    Program &built = b.programs[kind];
+    built.fragmentShader = NewShader(GL_FRAGMENT_SHADER, fragmentSource);
+    built.program = glCreateProgram();
+    if (build.cache.Load(kind, built.program)) {
+        if (logged) {
+            // The kept binary is what these very sources compiled to: the log reads as for a compile
+            TraceLog(LOG_INFO, "SHADER: [ID %i] Vertex shader compiled successfully", b.vertexShader);
+            TraceLog(LOG_INFO, "SHADER: [ID %i] Fragment shader compiled successfully", built.fragmentShader);
+        }
     } else {
         build.allFromCache = false;
-        build.vertexCompiled = CompileShader(b.vertexShader, "Vertex");
-        const bool fragmentCompiled = CompileShader(textured.fragmentShader, "Fragment");
+        if (!build.vertexCompiled) build.vertexCompiled = CompileShader(b.vertexShader, logged ? "Vertex" : nullptr);
+        const bool fragmentCompiled = CompileShader(built.fragmentShader, logged ? "Fragment" : nullptr);
         if (!build.vertexCompiled || !fragmentCompiled) return false;
-        if (!LinkProgram(textured.program, b.vertexShader, textured.fragmentShader)) {
-            TraceLog(LOG_WARNING, "SHADER: [ID %i] Failed to link shader program", textured.program);
+        if (!LinkProgram(built.program, b.vertexShader, built.fragmentShader)) {
+            if (logged) TraceLog(LOG_WARNING, "SHADER: [ID %i] Failed to link shader program", built.program);
             return false;
         }
     }
-    TraceLog(LOG_INFO, "SHADER: [ID %i] Program shader loaded successfully", textured.program);
-    textured.mvpLocation = glGetUniformLocation(textured.program, "mvp");
-    glUseProgram(textured.program);
-    glUniform1i(glGetUniformLocation(textured.program, "texture0"), 0);
-    TraceLog(LOG_INFO, "SHADER: [ID %i] Default shader loaded successfully", textured.program);
+    built.mvpLocation = glGetUniformLocation(built.program, "mvp");
+    glUseProgram(built.program);
+    glUniform1i(glGetUniformLocation(built.program, "texture0"), 0);
+    return true;
+}
+
+// The default program, logged as it is built; without it nothing can be drawn
+static bool LoadDefaultShader(Batch &b, ProgramBuild &build)
+{
+    b.vertexShader = NewShader(GL_VERTEX_SHADER, DEFAULT_VERTEX_SHADER);
+    if (!BuildProgram(b, build, PROGRAM_TEXTURED, DEFAULT_FRAGMENT_SHADER, true)) return false;
+    const GLuint program = b.programs[PROGRAM_TEXTURED].program;
+    TraceLog(LOG_INFO, "SHADER: [ID %i] Program shader loaded successfully", program);
+    TraceLog(LOG_INFO, "SHADER: [ID %i] Default shader loaded successfully", program);
     return true;
 }
 
@@ -244,23 +256,11 @@ static bool LoadDefaultShader(Batch &b, ProgramBuild &build)
 // failed to build) the draws it would take keep the default program, blended.
 static void LoadExtraProgram(Batch &b, ProgramBuild &build, ProgramKind kind, const char *fragmentSource)
 {
+    if (BuildProgram(b, build, kind, fragmentSource, false)) return;
     Program &extra = b.programs[kind];
-    extra.fragmentShader = NewShader(GL_FRAGMENT_SHADER, fragmentSource);
-    extra.program = glCreateProgram();
-    if (!build.cache.Load(kind, extra.program)) {
-        build.allFromCache = false;
-        if (!build.vertexCompiled) build.vertexCompiled = CompileShader(b.vertexShader, nullptr);
-        if (!build.vertexCompiled || !CompileShader(extra.fragmentShader, nullptr) ||
-            !LinkProgram(extra.program, b.vertexShader, extra.fragmentShader)) {
-            glDeleteProgram(extra.program);
-            glDeleteShader(extra.fragmentShader);
-            extra = Program{};
-            return;
-        }
-    }
-    extra.mvpLocation = glGetUniformLocation(extra.program, "mvp");
-    glUseProgram(extra.program);
-    glUniform1i(glGetUniformLocation(extra.program, "texture0"), 0);
+    glDeleteProgram(extra.program);
+    glDeleteShader(extra.fragmentShader);
+    extra = Program{};
 }
 
 // Every program, from the cache where it has them, kept for the next run when one was compiled
@@ -272,13 +272,14 @@ static bool LoadPrograms(Batch &b)
     if (!LoadDefaultShader(b, build)) return false;
     LoadExtraProgram(b, build, PROGRAM_COLOUR, COLOUR_FRAGMENT_SHADER);
     LoadExtraProgram(b, build, PROGRAM_CUTOUT, CUTOUT_FRAGMENT_SHADER);
+    if (build.allFromCache) return true;
 
     std::vector<GLuint> linked;
     for (const Program &program : b.programs) {
         if (program.program == 0) return true;      // one failed to build: nothing worth keeping
         linked.push_back(program.program);
     }
-    cache.Store(linked, build.allFromCache);
+    cache.Store(linked);
     return true;
 }
 

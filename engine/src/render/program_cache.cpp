@@ -137,9 +137,9 @@ bool ProgramCache::Load(size_t index, GLuint program) const
     return linked == GL_TRUE;
 }
 
-void ProgramCache::Store(const std::vector<GLuint> &programs, bool allLoaded) const
+void ProgramCache::Store(const std::vector<GLuint> &programs) const
 {
-    if (path.empty() || allLoaded) return;
+    if (path.empty()) return;
 
     std::vector<unsigned char> file(MAGIC, MAGIC + sizeof MAGIC);
     auto append = [&file](const void *bytes, size_t count) {

@@ -24,9 +24,9 @@ public:
     // driver refuses it (the program is then left unlinked, to be linked from its shaders).
     bool Load(size_t index, GLuint program) const;
 
-    // Keeps the binaries of `programs` (linked, in index order) for the next run. Nothing is
-    // written when every one came from the cache or the driver has no binary format.
-    void Store(const std::vector<GLuint> &programs, bool allLoaded) const;
+    // Keeps the binaries of `programs` (linked, in index order) for the next run; nothing is
+    // written when the driver has no binary format.
+    void Store(const std::vector<GLuint> &programs) const;
 
 private:
     struct Binary {
