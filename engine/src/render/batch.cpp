@@ -77,7 +77,8 @@ struct GlDraw {
 // A vertex buffer in RAM with what its flush draws: filled by the batch, then read by the flush
 // job of `ticket`. The storage is kept from flush to flush.
 struct VertexSlot {
-    std::vector<Vertex> vertices;
+    std::unique_ptr<Vertex[]> vertices;     // MAX_VERTICES, left uninitialised: pages the batch
+                                            // never fills never become resident
     int used = 0;
     std::vector<GlDraw> draws;
     Matrix4 mvp;
@@ -310,7 +311,7 @@ static void LoadWhiteTexture(Batch &b)
 static std::unique_ptr<VertexSlot> NewVertexSlot(void)
 {
     std::unique_ptr<VertexSlot> slot(new VertexSlot);
-    slot->vertices.assign(MAX_VERTICES, Vertex{});
+    slot->vertices.reset(new Vertex[MAX_VERTICES]);
     return slot;
 }
 
@@ -326,7 +327,7 @@ static void NextVertexSlot(Batch &b)
         ContextWait(b.slots[next]->ticket);
     }
     b.slot = next;
-    StartVertexBuffer(b, b.slots[next]->vertices.data());
+    StartVertexBuffer(b, b.slots[next]->vertices.get());
 }
 
 static void LoadVertexBuffers(Batch &b)
@@ -334,14 +335,15 @@ static void LoadVertexBuffers(Batch &b)
     b.slots.clear();
     b.slots.push_back(NewVertexSlot());
     b.slot = 0;
-    StartVertexBuffer(b, b.slots[0]->vertices.data());
+    StartVertexBuffer(b, b.slots[0]->vertices.get());
     TraceLog(LOG_INFO, "RLGL: Render batch vertex buffers loaded successfully in RAM (CPU)");
 
     glGenVertexArrays(1, &b.vao);
     glBindVertexArray(b.vao);
     glGenBuffers(1, &b.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-    glBufferData(GL_ARRAY_BUFFER, MAX_VERTICES*sizeof(Vertex), nullptr, GL_STREAM_DRAW);
+    // No storage yet: every flush gives the buffer storage of the size it uses (llvmpipe clears
+    // new storage, so a full-size buffer made here would be 640 KB written for nothing)
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void *)offsetof(Vertex, x));
     glEnableVertexAttribArray(1);
@@ -544,7 +546,7 @@ static void DrawVertexSlot(const Batch &b, const VertexSlot &slot)
     GlSide &gl = GL_SIDE;
     glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
     // New storage of the size used, so the driver need not wait for the previous flush's draws
-    glBufferData(GL_ARRAY_BUFFER, slot.used*sizeof(Vertex), slot.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, slot.used*sizeof(Vertex), slot.vertices.get(), GL_STREAM_DRAW);
 
     bool mvpSet[PROGRAM_COUNT] = {};
     int current = -1;
