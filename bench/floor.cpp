@@ -1,16 +1,22 @@
 // The floor every runner is measured against: a bare program that opens a 1280x720 SDL window
 // with an OpenGL 3.3 core context and presents cleared frames, nothing else (no engine, no
-// interpreter, no audio, no GL loader: the two GL calls come from SDL_GL_GetProcAddress).
-//   floor [--first-frame]
+// interpreter, no audio, no GL loader: its GL calls come from SDL_GL_GetProcAddress).
+//   floor [--triangle] [--first-frame]
 //
 // With --first-frame it presents one cleared frame, prints
 // "floor N=0 first_frame_end=<Unix time, s>" and quits: start-up and peak RSS of the bare program.
 // Otherwise it runs 661 cleared frames timed as the frame clock times a scene (update starts of
 // frames 61 to 661) and prints "floor N=0 frames=600 mean_ms=..." like the scenes' result lines.
+//
+// With --triangle each frame also draws one small triangle with a GLSL program compiled at start:
+// the least any program that draws pays on top of the floor. On llvmpipe that is the GLSL
+// compiler's built-in library (built at the first compile) and the LLVM code generation of the
+// first draw's shader variants (Mesa keeps no variant of triangle set-up between runs).
 
 #include "lib/frame_stats.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_opengl.h>
 
 #include <cstdio>
 #include <cstring>
@@ -21,10 +27,86 @@ namespace {
 
 typedef void (*ClearColorFunction)(float, float, float, float);
 typedef void (*ClearFunction)(unsigned int);
+typedef void (*DrawArraysFunction)(GLenum, GLint, GLsizei);
 
 } // namespace
 
 static constexpr unsigned int COLOR_BUFFER_BIT = 0x00004000;
+
+// One opaque triangle in the middle of the window, its program and vertex buffer made at start
+class Triangle {
+public:
+    bool Load()
+    {
+        if (!LoadFunctions()) return false;
+        static const char *vertexSource =
+            "#version 330\nlayout(location = 0) in vec2 position;\n"
+            "void main() { gl_Position = vec4(position, 0.0, 1.0); }\n";
+        static const char *fragmentSource =
+            "#version 330\nout vec4 colour;\nvoid main() { colour = vec4(1.0, 0.5, 0.2, 1.0); }\n";
+        GLuint program = createProgram();
+        attachShader(program, Compile(GL_VERTEX_SHADER, vertexSource));
+        attachShader(program, Compile(GL_FRAGMENT_SHADER, fragmentSource));
+        linkProgram(program);
+        useProgram(program);
+
+        static const float corners[] = { -0.1f, -0.1f, 0.1f, -0.1f, 0.0f, 0.1f };
+        GLuint vao, vbo;
+        genVertexArrays(1, &vao);
+        bindVertexArray(vao);
+        genBuffers(1, &vbo);
+        bindBuffer(GL_ARRAY_BUFFER, vbo);
+        bufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+        enableVertexAttribArray(0);
+        vertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+        return true;
+    }
+
+    void Draw() const { drawArrays(GL_TRIANGLES, 0, 3); }
+
+private:
+    template <typename Function> bool Get(Function &function, const char *name)
+    {
+        function = (Function)SDL_GL_GetProcAddress(name);
+        return function != nullptr;
+    }
+
+    bool LoadFunctions()
+    {
+        return Get(createShader, "glCreateShader") && Get(shaderSource, "glShaderSource") &&
+               Get(compileShader, "glCompileShader") && Get(createProgram, "glCreateProgram") &&
+               Get(attachShader, "glAttachShader") && Get(linkProgram, "glLinkProgram") &&
+               Get(useProgram, "glUseProgram") && Get(genVertexArrays, "glGenVertexArrays") &&
+               Get(bindVertexArray, "glBindVertexArray") && Get(genBuffers, "glGenBuffers") &&
+               Get(bindBuffer, "glBindBuffer") && Get(bufferData, "glBufferData") &&
+               Get(enableVertexAttribArray, "glEnableVertexAttribArray") &&
+               Get(vertexAttribPointer, "glVertexAttribPointer") && Get(drawArrays, "glDrawArrays");
+    }
+
+    GLuint Compile(GLenum kind, const char *source) const
+    {
+        GLuint shader = createShader(kind);
+        shaderSource(shader, 1, &source, nullptr);
+        compileShader(shader);
+        return shader;
+    }
+
+    PFNGLCREATESHADERPROC createShader;
+    PFNGLSHADERSOURCEPROC shaderSource;
+    PFNGLCOMPILESHADERPROC compileShader;
+    PFNGLCREATEPROGRAMPROC createProgram;
+    PFNGLATTACHSHADERPROC attachShader;
+    PFNGLLINKPROGRAMPROC linkProgram;
+    PFNGLUSEPROGRAMPROC useProgram;
+    PFNGLGENVERTEXARRAYSPROC genVertexArrays;
+    PFNGLBINDVERTEXARRAYPROC bindVertexArray;
+    PFNGLGENBUFFERSPROC genBuffers;
+    PFNGLBINDBUFFERPROC bindBuffer;
+    PFNGLBUFFERDATAPROC bufferData;
+    PFNGLENABLEVERTEXATTRIBARRAYPROC enableVertexAttribArray;
+    PFNGLVERTEXATTRIBPOINTERPROC vertexAttribPointer;
+    DrawArraysFunction drawArrays;
+};
 
 static double Seconds(Uint64 counter, Uint64 start)
 {
@@ -33,7 +115,11 @@ static double Seconds(Uint64 counter, Uint64 start)
 
 int main(int argc, char **argv)
 {
-    const bool firstFrame = argc > 1 && strcmp(argv[1], "--first-frame") == 0;
+    bool firstFrame = false, triangle = false;
+    for (int i = 1; i < argc; i++) {
+        if (strcmp(argv[i], "--first-frame") == 0) firstFrame = true;
+        else if (strcmp(argv[i], "--triangle") == 0) triangle = true;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         fprintf(stderr, "floor: %s\n", SDL_GetError());
         return 1;
@@ -53,6 +139,11 @@ int main(int argc, char **argv)
     auto clearColor = (ClearColorFunction)SDL_GL_GetProcAddress("glClearColor");
     auto clear = (ClearFunction)SDL_GL_GetProcAddress("glClear");
     clearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    Triangle shape;
+    if (triangle && !shape.Load()) {
+        fprintf(stderr, "floor: no GL 3.3 functions\n");
+        return 1;
+    }
 
     const Uint64 start = SDL_GetPerformanceCounter();
     std::vector<double> starts;
@@ -63,6 +154,7 @@ int main(int argc, char **argv)
             break;
         }
         clear(COLOR_BUFFER_BIT);
+        if (triangle) shape.Draw();
         SDL_GL_SwapWindow(window);
         SDL_Event event;
         while (SDL_PollEvent(&event)) {}

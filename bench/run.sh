@@ -12,10 +12,11 @@
 # all of them alike; it prints frames per second (median over rounds) and the ratios between
 # runners (the median of each round's ratio). The runners: the Ruby scene on zandor, its C++
 # twin, the floor program (a bare SDL window with a GL 3.3 core context that only clears and
-# presents: the empty frame and the start-up floor) and, with --with-love, the scene's Lua twin on
-# LOVE (bench/love/), run twice per round, with glibc's default allocator settings and with the
-# large mmap/trim thresholds our engine sets, the better counting. --with-love installs Debian's
-# `love` when it is missing. R defaults to 1.
+# presents: the empty frame and the start-up floor), for start-up also the floor drawing one
+# triangle (what any program that draws pays on top of the floor) and, with --with-love, the
+# scene's Lua twin on LOVE (bench/love/), run twice per round, with glibc's default allocator
+# settings and with the large mmap/trim thresholds our engine sets, the better counting.
+# --with-love installs Debian's `love` when it is missing. R defaults to 1.
 #
 # "paced" runs bunnymark N=0 (the empty frame) with set_target_fps(60) and prints the frame clock's line with the
 # median absolute deviation of the frame intervals from 1/60 s.
@@ -98,7 +99,7 @@ if [ -n "$with_love" ]; then
     done
 fi
 
-# The command line of a scene for a runner (script, twin, love, love-trim or floor).
+# The command line of a scene for a runner (script, twin, love, love-trim, floor or triangle).
 command_for() {
     local runner=$1 scene=$2 n=$3
     case $runner/$scene in
@@ -109,6 +110,7 @@ command_for() {
         love/*) echo "env ALSOFT_DRIVERS=null love $work/love/$scene $n" ;;
         love-trim/*) echo "env ALSOFT_DRIVERS=null MALLOC_MMAP_THRESHOLD_=33554432 MALLOC_TRIM_THRESHOLD_=67108864 love $work/love/$scene $n" ;;
         floor/*) echo "$bin/floor" ;;
+        triangle/*) echo "$bin/floor --triangle" ;;
     esac
 }
 
@@ -177,8 +179,8 @@ startup_once() {
 
 startup() {
     local runs=5
-    printf "%-10s %7s %-6s %15s %14s   (median of %d runs)\n" scene N runner first_frame_ms peak_rss_kib $runs
-    for runner in script twin floor; do
+    printf "%-10s %7s %-8s %15s %14s   (median of %d runs)\n" scene N runner first_frame_ms peak_rss_kib $runs
+    for runner in script twin floor triangle; do
         : >"$work/ms"; : >"$work/rss"
         for _ in $(seq $runs); do
             local result
@@ -187,7 +189,7 @@ startup() {
             echo "${result% *}" >>"$work/ms"
             echo "${result#* }" >>"$work/rss"
         done
-        printf "%-10s %7s %-6s %15s %14s\n" startup 1000 "$runner" "$(median <"$work/ms")" "$(median <"$work/rss")"
+        printf "%-10s %7s %-8s %15s %14s\n" startup 1000 "$runner" "$(median <"$work/ms")" "$(median <"$work/rss")"
     done
     echo
 }
@@ -247,7 +249,7 @@ compare_round() {
     if [[ " ${scenes[*]} " == *" startup "* ]]; then
         local runs=3 i
         for i in $(seq $runs); do
-            for runner in $(rotated "$((round + i))" script twin floor $([ -n "$with_love" ] && echo love)); do
+            for runner in $(rotated "$((round + i))" script twin floor triangle $([ -n "$with_love" ] && echo love)); do
                 value["$runner|startup|$round.$i"]=$(startup_once "$runner")
             done
         done
@@ -308,7 +310,7 @@ compare_report() {
         echo "start-up, bunnymark N=1000: process start to the end of the first frame; peak RSS (median of $((rounds * 3)) runs)"
         printf "%-10s %12s %14s %16s %18s\n" runner first_ms peak_rss_kib "ms / floor's" "RSS - floor's KiB"
         local runner key floor_ms floor_rss ms rss
-        for runner in floor script twin $([ -n "$with_love" ] && echo love); do
+        for runner in floor triangle script twin $([ -n "$with_love" ] && echo love); do
             : >"$work/ms"; : >"$work/rss"
             for key in "${!value[@]}"; do
                 [[ $key == "$runner|startup|"* ]] || continue
