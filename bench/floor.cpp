@@ -25,13 +25,12 @@
 
 namespace {
 
-typedef void (*ClearColorFunction)(float, float, float, float);
-typedef void (*ClearFunction)(unsigned int);
+// GL 1.1 functions, which SDL's header declares but gives no pointer types
+typedef void (*ClearColorFunction)(GLfloat, GLfloat, GLfloat, GLfloat);
+typedef void (*ClearFunction)(GLbitfield);
 typedef void (*DrawArraysFunction)(GLenum, GLint, GLsizei);
 
 } // namespace
-
-static constexpr unsigned int COLOR_BUFFER_BIT = 0x00004000;
 
 // One opaque triangle in the middle of the window, its program and vertex buffer made at start
 class Triangle {
@@ -153,7 +152,7 @@ int main(int argc, char **argv)
             printf("floor N=0 %s drawcalls=0\n", FrameStatsFields(starts).c_str());
             break;
         }
-        clear(COLOR_BUFFER_BIT);
+        clear(GL_COLOR_BUFFER_BIT);
         if (triangle) shape.Draw();
         SDL_GL_SwapWindow(window);
         SDL_Event event;
