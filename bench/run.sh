@@ -177,10 +177,17 @@ startup_once() {
     sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time"
 }
 
+# The runners of the start-up comparison, the floor first: the others are given against it.
+startup_runners() {
+    echo floor triangle script twin
+    [ -n "$with_love" ] && echo love
+    return 0
+}
+
 startup() {
     local runs=5
     printf "%-10s %7s %-8s %15s %14s   (median of %d runs)\n" scene N runner first_frame_ms peak_rss_kib $runs
-    for runner in script twin floor triangle; do
+    for runner in $(startup_runners); do
         : >"$work/ms"; : >"$work/rss"
         for _ in $(seq $runs); do
             local result
@@ -249,7 +256,7 @@ compare_round() {
     if [[ " ${scenes[*]} " == *" startup "* ]]; then
         local runs=3 i
         for i in $(seq $runs); do
-            for runner in $(rotated "$((round + i))" script twin floor triangle $([ -n "$with_love" ] && echo love)); do
+            for runner in $(rotated "$((round + i))" $(startup_runners)); do
                 value["$runner|startup|$round.$i"]=$(startup_once "$runner")
             done
         done
@@ -310,7 +317,7 @@ compare_report() {
         echo "start-up, bunnymark N=1000: process start to the end of the first frame; peak RSS (median of $((rounds * 3)) runs)"
         printf "%-10s %12s %14s %16s %18s\n" runner first_ms peak_rss_kib "ms / floor's" "RSS - floor's KiB"
         local runner key floor_ms floor_rss ms rss
-        for runner in floor triangle script twin $([ -n "$with_love" ] && echo love); do
+        for runner in $(startup_runners); do
             : >"$work/ms"; : >"$work/rss"
             for key in "${!value[@]}"; do
                 [[ $key == "$runner|startup|"* ]] || continue
