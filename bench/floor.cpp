@@ -30,6 +30,13 @@ typedef void (*ClearColorFunction)(GLfloat, GLfloat, GLfloat, GLfloat);
 typedef void (*ClearFunction)(GLbitfield);
 typedef void (*DrawArraysFunction)(GLenum, GLint, GLsizei);
 
+// Points `function` at the GL function `name` of the current context; false when it has none
+template <typename Function> bool GetGl(Function &function, const char *name)
+{
+    function = (Function)SDL_GL_GetProcAddress(name);
+    return function != nullptr;
+}
+
 } // namespace
 
 // One opaque triangle in the middle of the window, its program and vertex buffer made at start
@@ -64,22 +71,16 @@ public:
     void Draw() const { drawArrays(GL_TRIANGLES, 0, 3); }
 
 private:
-    template <typename Function> bool Get(Function &function, const char *name)
-    {
-        function = (Function)SDL_GL_GetProcAddress(name);
-        return function != nullptr;
-    }
-
     bool LoadFunctions()
     {
-        return Get(createShader, "glCreateShader") && Get(shaderSource, "glShaderSource") &&
-               Get(compileShader, "glCompileShader") && Get(createProgram, "glCreateProgram") &&
-               Get(attachShader, "glAttachShader") && Get(linkProgram, "glLinkProgram") &&
-               Get(useProgram, "glUseProgram") && Get(genVertexArrays, "glGenVertexArrays") &&
-               Get(bindVertexArray, "glBindVertexArray") && Get(genBuffers, "glGenBuffers") &&
-               Get(bindBuffer, "glBindBuffer") && Get(bufferData, "glBufferData") &&
-               Get(enableVertexAttribArray, "glEnableVertexAttribArray") &&
-               Get(vertexAttribPointer, "glVertexAttribPointer") && Get(drawArrays, "glDrawArrays");
+        return GetGl(createShader, "glCreateShader") && GetGl(shaderSource, "glShaderSource") &&
+               GetGl(compileShader, "glCompileShader") && GetGl(createProgram, "glCreateProgram") &&
+               GetGl(attachShader, "glAttachShader") && GetGl(linkProgram, "glLinkProgram") &&
+               GetGl(useProgram, "glUseProgram") && GetGl(genVertexArrays, "glGenVertexArrays") &&
+               GetGl(bindVertexArray, "glBindVertexArray") && GetGl(genBuffers, "glGenBuffers") &&
+               GetGl(bindBuffer, "glBindBuffer") && GetGl(bufferData, "glBufferData") &&
+               GetGl(enableVertexAttribArray, "glEnableVertexAttribArray") &&
+               GetGl(vertexAttribPointer, "glVertexAttribPointer") && GetGl(drawArrays, "glDrawArrays");
     }
 
     GLuint Compile(GLenum kind, const char *source) const
@@ -135,14 +136,14 @@ int main(int argc, char **argv)
         return 1;
     }
     SDL_GL_SetSwapInterval(0);
-    auto clearColor = (ClearColorFunction)SDL_GL_GetProcAddress("glClearColor");
-    auto clear = (ClearFunction)SDL_GL_GetProcAddress("glClear");
-    clearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    ClearColorFunction clearColor;
+    ClearFunction clear;
     Triangle shape;
-    if (triangle && !shape.Load()) {
+    if (!GetGl(clearColor, "glClearColor") || !GetGl(clear, "glClear") || (triangle && !shape.Load())) {
         fprintf(stderr, "floor: no GL 3.3 functions\n");
         return 1;
     }
+    clearColor(0.0f, 0.0f, 0.0f, 1.0f);
 
     const Uint64 start = SDL_GetPerformanceCounter();
     std::vector<double> starts;
