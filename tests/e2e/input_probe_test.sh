@@ -38,8 +38,19 @@ lines() { wc -l < "$log"; }
 press() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; }
 # The frame number at the start of line N of the log
 frame_of() { sed -n "${1}p" "$log" | cut -d' ' -f1; }
-# The first line after line N that reports KEY ("space:", "left:" ...)
-next_report() { tail -n +"$(($1 + 1))" "$log" | grep -m1 -F -- " $2" ; }
+# The first line after line N that reports KEY ("space:", "left:" ...), once the probe has
+# written it (empty after 10 s)
+next_report() { local n; n=$(wait_for " $2" "$1") && sed -n "${n}p" "$log"; }
+# Waits for COUNT "tick" lines (one each 20 frames) after line N; answers the last one's number
+ticks() {
+  local n=$2
+  for _ in $(seq 1 "$1"); do n=$(wait_for ' tick' "$n") || return 1; done
+  echo "$n"
+}
+# Waits until every frame up to and including the one of line N has been reported whole
+settle() { ticks 2 "$1" > /dev/null; }
+# Ends the stall that Enter began: keys typed before this land in one poll
+end_stall() { touch go; }
 
 "$bin/zandor" "$probe" "$title" > "$log" 2>&1 &
 pid=$!
@@ -59,7 +70,8 @@ from=$(lines)
 xdotool keydown space
 n=$(wait_for 'space: pressed=true down=true released=false up=false' "$from")
 check "space press is seen" "yes" "$([ -n "$n" ] && echo yes)"
-sleep 0.3
+# Released once the probe has seen it held, so that the frame after the press reads it down
+wait_for 'space: pressed=false down=true' "$from" > /dev/null
 xdotool keyup space
 m=$(wait_for 'space: pressed=false down=false released=true up=true' "$from")
 check "space release is seen" "yes" "$([ -n "$m" ] && echo yes)"
@@ -77,6 +89,7 @@ from=$(lines)
 press Return
 wait_for 'stalling' "$from" >/dev/null
 xdotool key --delay 0 a b c
+end_stall
 check "three keys in one frame, in order" "keys: [65, 66, 67]" \
   "$(sed -n "$(wait_for 'keys: [65' "$from")p" "$log")"
 
@@ -85,6 +98,7 @@ from=$(lines)
 press Return
 wait_for 'stalling' "$from" >/dev/null
 xdotool type --delay 0 'Hi!'
+end_stall
 check "typed characters as code points" "chars: [72, 105, 33]" \
   "$(sed -n "$(wait_for 'chars: [' "$from")p" "$log")"
 
@@ -92,7 +106,7 @@ check "typed characters as code points" "chars: [72, 105, 33]" \
 from=$(lines)
 xdotool mousedown 1
 n=$(wait_for 'left: pressed=true down=true released=false' "$from")
-sleep 0.2
+wait_for 'left: pressed=false down=true' "$from" > /dev/null
 xdotool mouseup 1
 wait_for 'left: pressed=false down=false released=true' "$from" >/dev/null
 if [ -n "$n" ]; then
@@ -109,7 +123,9 @@ check "wheel up reads 1.0" "yes" "$(wait_for 'wheel: 1.0' "$from" >/dev/null && 
 xdotool click 5
 check "wheel down reads -1.0" "yes" "$(wait_for 'wheel: -1.0' "$from" >/dev/null && echo yes)"
 
-# Gestures: tap, hold, drag; then masked to tap only
+# Gestures: tap, hold, drag; then masked to tap only. A press and release with no move
+# between them is a tap; the probe's report of the frame after each release ends a case.
+# Each press comes more than the double-tap time (0.3 s) after the one before.
 sleep 0.5
 from=$(lines)
 xdotool mousemove --window "$wid" 60 60 mousedown 1
@@ -117,7 +133,7 @@ wait_for 'gesture: 4' "$from" >/dev/null
 xdotool mousemove --window "$wid" 200 150
 wait_for 'gesture: 8' "$from" >/dev/null
 xdotool mouseup 1
-sleep 0.3
+settle "$(wait_for 'left: pressed=false down=false released=true' "$from")"
 gestures=$(tail -n +"$((from + 1))" "$log" | grep -F ' gesture: ' | cut -d' ' -f3 | tr '\n' ' ')
 check "press, hold and drag read tap, hold, drag" "1 4 8 " "$gestures"
 
@@ -127,27 +143,28 @@ wait_for 'gestures masked to tap' "$from" >/dev/null
 sleep 0.5
 from=$(lines)
 xdotool mousemove --window "$wid" 60 60 mousedown 1
-sleep 0.3
+# Held over several frames (where a hold would show), then dragged, then released
+settle "$(wait_for 'left: pressed=true down=true' "$from")"
 xdotool mousemove --window "$wid" 200 150
-sleep 0.3
+settle "$(wait_for 'mouse: 420.0,340.0' "$from")"
 xdotool mouseup 1
-sleep 0.3
+settle "$(wait_for 'left: pressed=false down=false released=true' "$from")"
 gestures=$(tail -n +"$((from + 1))" "$log" | grep -F ' gesture: ' | cut -d' ' -f3 | tr '\n' ' ')
 check "masked to tap: a tap shows, the hold and drag read none" "1 0 " "$gestures"
 
 # F12 saves screenshot000.png of the window's size; Control-F12 records screenrec002.gif
+# (The log reports each file once it is written whole.)
 from=$(lines)
 xdotool key F12
-for _ in $(seq 1 100); do [ -s screenshot000.png ] && break; sleep 0.05; done
+check "the log reports it" "yes" \
+  "$(wait_for 'INFO: SYSTEM: [screenshot000.png] Screenshot taken successfully' "$from" >/dev/null && echo yes)"
 check "F12 writes screenshot000.png" "yes" "$([ -s screenshot000.png ] && echo yes)"
 check "it is a PNG" "89504e470d0a1a0a" "$(od -An -tx1 -N8 screenshot000.png 2>/dev/null | tr -d ' \n')"
 check "of the window's size (320 x 240)" "00000140000000f0" "$(od -An -tx1 -j16 -N8 screenshot000.png 2>/dev/null | tr -d ' \n')"
-check "the log reports it" "yes" \
-  "$(wait_for 'INFO: SYSTEM: [screenshot000.png] Screenshot taken successfully' "$from" >/dev/null && echo yes)"
 
 xdotool key ctrl+F12
-wait_for 'INFO: SYSTEM: Start animated GIF recording: screenrec002.gif' "$from" >/dev/null
-sleep 1.5
+# Recording for at least 60 frames: one frame in ten is kept
+ticks 3 "$(wait_for 'INFO: SYSTEM: Start animated GIF recording: screenrec002.gif' "$from")" > /dev/null
 xdotool key ctrl+F12
 check "the recording is saved" "yes" \
   "$(wait_for 'INFO: FILEIO: [./screenrec002.gif] File saved successfully' "$from" >/dev/null && echo yes)"
@@ -157,7 +174,7 @@ frames=$(od -An -tx1 -v screenrec002.gif 2>/dev/null | tr -s ' \n' ' ' | grep -o
 check "with several frames (one per 10 game frames)" "yes" "$([ "$frames" -ge 3 ] && echo yes)"
 # The counter is shared, and Control with Shift is an ordinary screenshot
 xdotool key ctrl+shift+F12
-for _ in $(seq 1 100); do [ -s screenshot002.png ] && break; sleep 0.05; done
+wait_for 'INFO: SYSTEM: [screenshot002.png] Screenshot taken successfully' "$from" > /dev/null
 check "Control-Shift-F12 after the recording writes screenshot002.png" "yes" "$([ -s screenshot002.png ] && echo yes)"
 check "F12 never reaches the key queue" "" "$(tail -n +"$((from + 1))" "$log" | grep -F 'keys: [301]')"
 
@@ -166,7 +183,7 @@ echo "earlier run" > screenshot003.png
 echo "earlier run" > screenrec006.gif
 from=$(lines)
 xdotool key F12
-for _ in $(seq 1 100); do [ -s screenshot004.png ] && break; sleep 0.05; done
+wait_for 'INFO: SYSTEM: [screenshot004.png] Screenshot taken successfully' "$from" > /dev/null
 check "with screenshot003.png already there F12 writes screenshot004.png" "89504e470d0a1a0a" \
   "$(od -An -tx1 -N8 screenshot004.png 2>/dev/null | tr -d ' \n')"
 check "and leaves screenshot003.png alone" "earlier run" "$(cat screenshot003.png)"
@@ -175,7 +192,7 @@ check "and leaves screenshot003.png alone" "earlier run" "$(cat screenshot003.pn
 from=$(lines)
 xdotool key Escape
 check "Escape asks to close" "yes" "$(wait_for 'close requested' "$from" >/dev/null && echo yes)"
-wait_for 'exit key is Q' "$from" >/dev/null
+settle "$(wait_for 'exit key is Q' "$from")"
 check "Escape was not reported as pressed" "" \
   "$(tail -n +"$((from + 1))" "$log" | grep -E 'keys: \[256\]|escape: pressed=true')"
 from=$(lines)
@@ -184,8 +201,7 @@ check "after set_exit_key(KEY_Q) Escape is an ordinary key" "yes" \
   "$(wait_for 'keys: [256]' "$from" >/dev/null && echo yes)"
 # A recording still running when the window closes is finished, not thrown away
 xdotool key ctrl+F12
-wait_for 'INFO: SYSTEM: Start animated GIF recording: screenrec007.gif' "$from" >/dev/null
-sleep 1
+ticks 1 "$(wait_for 'INFO: SYSTEM: Start animated GIF recording: screenrec007.gif' "$from")" > /dev/null
 xdotool key q
 check "and Q closes" "yes" "$(wait_for 'probe done' "$from" >/dev/null && echo yes)"
 check "Q was not reported" "" "$(tail -n +"$((from + 1))" "$log" | grep -F 'keys: [81]')"
