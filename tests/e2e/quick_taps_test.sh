@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Quick taps are kept: a key or button pressed and released between two polls reads pressed in
 # the next frame and released in the frame after, never down. 20 taps of the space bar (10 ms
-# each, as xdotool key makes them) and 20 clicks are each seen once.
+# each, as xdotool key makes them) and 20 clicks are each seen once. Each tap follows the
+# counter's report of the one before, so that no two taps fall in the same poll however slow
+# the machine.
 # Usage: quick_taps_test.sh <build>/bin   (needs an X display)
 set -u
 bin=$(cd "$1" && pwd)
@@ -19,15 +21,18 @@ check "the counter's window opens" "yes" "$([ -n "$wid" ] && echo yes)"
 # Without a window manager the keyboard follows the pointer: keep it over the window
 xdotool windowfocus --sync "$wid" 2>/dev/null
 xdotool mousemove --window "$wid" 100 60
-sleep 0.3
 
-for _ in $(seq 1 20); do
+# seen LINE: waits (at most 10 s) until the counter has reported LINE
+seen() {
+  for _ in $(seq 1 200); do grep -qxF "$1" log && return 0; sleep 0.05; done
+  return 1
+}
+for tap in $(seq 1 20); do
   xdotool key --delay 10 space
-  sleep 0.1
+  seen "key released $tap"
   xdotool click 1
-  sleep 0.1
+  seen "button released $tap"
 done
-sleep 0.2
 xdotool keydown Return; sleep 0.1; xdotool keyup Return
 for _ in $(seq 1 100); do grep -q '_pressed=' log && break; sleep 0.05; done
 counts=$(grep '_pressed=' log | tail -1)
