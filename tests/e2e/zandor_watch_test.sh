@@ -65,11 +65,14 @@ text_pixels=$(convert screen.png -crop 360x100+20+20 -fill black +opaque 'rgb(40
 check "the error screen shows text" "yes" "$([ "$text_pixels" -gt 100 ] && echo yes)"
 check "the window's size is kept" "400x300" "$(identify -format '%wx%h' screen.png)"
 
+# The copy makes the program the clipboard's owner; the fix is saved only then
+owner() { python3 "$here/../support/clipboard_owner.py"; }
+before=$(owner)
 xdotool keydown ctrl; sleep 0.1; xdotool key c; sleep 0.1; xdotool keyup ctrl
-sleep 0.3
+for _ in $(seq 1 100); do [ "$(owner)" != "$before" ] && break; sleep 0.1; done
 game 'Colour.new(20, 40, 200, 255)' 'puts "clipboard: #{get_clipboard_text.lines.first}" if frames == 1'
 check "fixed: the game is back" "yes" "$(wait_window_pixel "$wid" 200 150 '20,40,200' 20 && echo yes)"
-sleep 0.3
+for _ in $(seq 1 100); do grep -qF 'clipboard: ' out && break; sleep 0.1; done
 check "Control+C copied the report" "clipboard: " "$(grep -F 'clipboard: ' out)"
 check "the copy is the report" "undefined method 'draw_rectangel'" "$(grep -F 'clipboard: ' out)"
 check "still one window" "$wid" "$(xdotool search --name "^$title\$" | tr '\n' ' ' | sed 's/ $//')"
