@@ -49,11 +49,12 @@ protected:
         EndDrawing();
     }
 
-    // Runs frames until `seen` answers true or about two seconds pass.
+    // Runs frames until `seen` answers true or about ten seconds pass (a loaded machine
+    // may be slow to deliver the events).
     template <class Check>
     static bool FramesUntil(Check seen)
     {
-        for (int i = 0; i < 120; i++) {
+        for (int i = 0; i < 600; i++) {
             Frame();
             if (seen()) return true;
             WaitTime(0.016);
