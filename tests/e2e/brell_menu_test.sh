@@ -17,20 +17,23 @@ read -r x y <<<"$(ball "$WORK/menu.png")"
 [ "$x" != "none" ] || fail "no ball on the menu"
 [ "$x" -ge 620 ] && [ "$x" -le 660 ] || fail "the demo ball is at x $x, expected about 640"
 
-# The demo ball bounces between about 200 and 416, once every 0.8 s or so: six of the game
-# library's own F12 screenshots, 0.12 s apart, span most of a bounce.
-xdotool keydown F12 sleep 0.04 keyup F12 sleep 0.12 keydown F12 sleep 0.04 keyup F12 sleep 0.12 \
-  keydown F12 sleep 0.04 keyup F12 sleep 0.12 keydown F12 sleep 0.04 keyup F12 sleep 0.12 \
-  keydown F12 sleep 0.04 keyup F12 sleep 0.12 keydown F12 sleep 0.04 keyup F12
+# The demo ball bounces between about 200 and 416, once every 0.8 s or so: the game library's
+# own F12 screenshots, each taken once the one before is written (each in a later frame, as a
+# slow machine's frames come), until two show the ball 30 or more apart (at most 16 shots).
 ys=""
-for i in 0 1 2 3 4 5; do
+low=0
+high=0
+for i in $(seq 0 15); do
+  press_key F12
   file=$(game_shot "$i")
   wait_file "$file"
   read -r _ y <<<"$(ball "$file")"
-  [ -n "$y" ] && ys="$ys $y"
+  [ -n "$y" ] && [ "$y" != none ] || continue
+  ys="$ys $y"
+  low=$(printf '%s\n' $ys | sort -n | tail -1)
+  high=$(printf '%s\n' $ys | sort -n | head -1)
+  [ $((low - high)) -lt 30 ] || [ $i -lt 5 ] || break
 done
-low=$(printf '%s\n' $ys | sort -n | tail -1)
-high=$(printf '%s\n' $ys | sort -n | head -1)
 [ $((low - high)) -ge 30 ] || fail "the demo ball does not bounce: heights$ys"
 [ "$high" -ge 150 ] || fail "the demo ball leaves its range: heights$ys"
 

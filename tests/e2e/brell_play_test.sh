@@ -16,14 +16,19 @@ click
 # 0.4 s; from then on it only rises after a space press.
 sleep 0.9
 # One xdotool run, so that the keys follow each other closely: space, then an F12 screenshot
-# during the press and another a little later, both within the 0.4 s rise of a jump.
-xdotool keydown space sleep 0.05 keydown F12 sleep 0.05 keyup F12 keyup space \
-  sleep 0.1 keydown F12 sleep 0.05 keyup F12
-rise1=$(game_shot 0)
-rise2=$(game_shot 1)
-menu_ms=$((($(date +%s%N) - started) / 1000000))
-wait_file "$rise1"
-wait_file "$rise2"
+# during the press and another a little later, both within the 0.4 s rise of a jump. A slow
+# machine may take both screenshots in one poll, of the same frame: the press is then tried
+# again (each press starts a new jump, so the ball stays in the window).
+for try in 0 1 2; do
+  rise1=$(game_shot $((2 * try)))
+  rise2=$(game_shot $((2 * try + 1)))
+  xdotool keydown space sleep 0.05 keydown F12 sleep 0.05 keyup F12 keyup space \
+    sleep 0.1 keydown F12 sleep 0.05 keyup F12
+  [ "$try" -gt 0 ] || menu_ms=$((($(date +%s%N) - started) / 1000000))
+  wait_file "$rise1"
+  wait_file "$rise2"
+  cmp -s "$rise1" "$rise2" || break
+done
 read -r x1 y1 <<<"$(ball "$rise1")"
 read -r x2 y2 <<<"$(ball "$rise2")"
 [ "$x1" != none ] && [ "$x2" != none ] || fail "no ball in the play scene ($x1 $y1 / $x2 $y2)"

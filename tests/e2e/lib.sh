@@ -27,11 +27,22 @@ png_pixel() {
   convert "$1" -format "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)]" info:
 }
 
+# window_shot WINDOW FILE: a PNG of an X window as the X server shows it. ImageMagick's import
+# has been seen to hang on a loaded machine, holding the X server grabbed while it waits for an
+# event that never comes (and with it the program drawing the window): a stuck one is ended
+# and tried again.
+window_shot() {
+  for _ in 1 2 3; do
+    timeout 10 import -window "$1" "$2" 2>/dev/null && return 0
+  done
+  return 1
+}
+
 # window_pixel WINDOW X Y: "r,g,b" of one pixel of an X window as the X server shows it.
 window_pixel() {
   local file
   file=$(mktemp --suffix=.png)
-  import -window "$1" "$file" 2>/dev/null && png_pixel "$file" "$2" "$3"
+  window_shot "$1" "$file" && png_pixel "$file" "$2" "$3"
   rm -f "$file"
 }
 

@@ -59,7 +59,7 @@ check "a broken version shows the error screen" "yes" \
 check "the report is on standard error" "Did you mean? draw_rectangle" "$(cat err)"
 check "with the file and line" "main.rb:7: undefined method 'draw_rectangel'" "$(cat err)"
 # Text on the screen: some pixels of the report's rows are not the background
-import -window "$wid" screen.png
+window_shot "$wid" screen.png
 text_pixels=$(convert screen.png -crop 360x100+20+20 -fill black +opaque 'rgb(40,18,22)' \
   -fill white -opaque 'rgb(40,18,22)' -negate -format '%[fx:round(mean*w*h)]' info:)
 check "the error screen shows text" "yes" "$([ "$text_pixels" -gt 100 ] && echo yes)"
