@@ -123,9 +123,9 @@ check "wheel up reads 1.0" "yes" "$(wait_for 'wheel: 1.0' "$from" >/dev/null && 
 xdotool click 5
 check "wheel down reads -1.0" "yes" "$(wait_for 'wheel: -1.0' "$from" >/dev/null && echo yes)"
 
-# Gestures: tap, hold, drag; then masked to tap only. A press and release with no move
-# between them is a tap; the probe's report of the frame after each release ends a case.
-# Each press comes more than the double-tap time (0.3 s) after the one before.
+# Gestures: tap, hold, drag; then masked to tap only. Each case is read once the probe has
+# reported the frames after its release. Each press comes more than the double-tap time
+# (0.3 s) after the one before.
 sleep 0.5
 from=$(lines)
 xdotool mousemove --window "$wid" 60 60 mousedown 1
@@ -163,7 +163,7 @@ check "it is a PNG" "89504e470d0a1a0a" "$(od -An -tx1 -N8 screenshot000.png 2>/d
 check "of the window's size (320 x 240)" "00000140000000f0" "$(od -An -tx1 -j16 -N8 screenshot000.png 2>/dev/null | tr -d ' \n')"
 
 xdotool key ctrl+F12
-# Recording for at least 60 frames: one frame in ten is kept
+# Recording for 40 frames or more: one frame in ten is kept
 ticks 3 "$(wait_for 'INFO: SYSTEM: Start animated GIF recording: screenrec002.gif' "$from")" > /dev/null
 xdotool key ctrl+F12
 check "the recording is saved" "yes" \
