@@ -4,7 +4,8 @@ BIN=${1:?usage: bash brell_close_test.sh <build>/bin}
 . "$(dirname "$0")/../fixtures/game/brell_e2e.sh"
 
 start_brell
-sleep 0.5
+# Closed once the menu has run ten frames (the demo ball prints a line each)
+for _ in $(seq 1 100); do [ "$(demo_lines)" -ge 10 ] && break; sleep 0.1; done
 close_window
 wait_exit 10
 [ "$STATUS" -eq 0 ] || fail "closing the window ended with status $STATUS"
