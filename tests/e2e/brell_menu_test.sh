@@ -45,11 +45,15 @@ expect_pixel hover 490 525 "130,130,130" "Play hover border"
 expect_pixel hover 500 580 "244,244,244" "Leave the Game stays unhovered"
 
 # Pressing outside the buttons does nothing.
+# (Judged a few frames after the click: the demo ball prints a line each frame.)
 xdotool mousemove --window "$WID" 640 680
+before=$(demo_lines)
 click
-sleep 0.3
+for _ in $(seq 1 100); do [ "$(demo_lines)" -ge $((before + 3)) ] && break; sleep 0.1; done
 kill -0 "$BRELL_PID" 2>/dev/null || fail "brell ended after a click outside the buttons"
 
+# Left once the menu has run 30 frames, however slow the machine
+for _ in $(seq 1 100); do [ "$(demo_lines)" -ge 30 ] && break; sleep 0.1; done
 xdotool mousemove --window "$WID" 640 595
 wait_for_pixel 500 580 "204,204,204" 5 || fail "Leave the Game never showed its hover colour"
 click
