@@ -1,12 +1,15 @@
 // The error screen draws with the library's built-in font on a plain background: the report's
-// lines (wrapped to the window), the "Did you mean?" line picked out, and a line of help.
+// lines (wrapped to the window, error_screen_layout.h), the "Did you mean?" line picked out,
+// and a line of help.
 
 #include "host/error_screen.h"
+#include "host/error_screen_layout.h"
 #include "host/frame_tasks.h"
 
 #include "engine.h"
 #include "engine_host.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -18,48 +21,79 @@ static constexpr Color SUGGESTION = { 255, 220, 90, 255 };
 static constexpr Color HELP = { 150, 150, 150, 255 };
 static constexpr int MARGIN = 20;
 static constexpr int SIZE = 20;           // twice the built-in font's base size: crisp
-static constexpr int LINE = SIZE + 4;
+static constexpr int SPACING = 4;         // between two lines
+static constexpr int LINE = SIZE + SPACING;
+static constexpr int HELP_SIZE = SIZE;
 static constexpr double NOTICE_SECONDS = 2.0;    // how long "copied" shows
 static constexpr int KEY_LETTER_C = 'C';
 // Each frame of the screen lasts at least this long, whatever the script set as its target
 static constexpr std::chrono::milliseconds FRAME(30);
 
-// The report as lines that fit `columns` characters (the built-in font averages about half its
-// size per character; wider lines are cut by the window's edge), tabs as four spaces.
-static std::vector<std::string>
-screen_lines(const std::string &report, size_t columns)
+static int
+text_width(const std::string &text, int size)
 {
-  std::vector<std::string> lines;
-  std::string line;
-  auto flush = [&] { lines.push_back(line); line.clear(); };
-  for (char c : report) {
-    if (c == '\n') { flush(); continue; }
-    if (c == '\t') line += "    ";
-    else line += c;
-    if (line.size() >= columns) flush();
-  }
-  if (!line.empty()) flush();
-  return lines;
+  return MeasureText(text.c_str(), size);
+}
+
+namespace {
+
+// The screen laid out for the window's size: the report, and the help wrapped at the bottom.
+struct Screen {
+  int width = 0, height = 0;
+  ReportLayout report;
+  std::vector<std::string> help;
+  int first = 0;                 // the first report line shown, when it scrolls
+};
+
+} // namespace
+
+static void
+lay_out(Screen &screen, const std::string &report, const char *help)
+{
+  screen.width = GetScreenWidth();
+  screen.height = GetScreenHeight();
+  int width = screen.width - 2*MARGIN;
+  screen.help = wrap_lines(help, width, HELP_SIZE, text_width);
+  int top = MARGIN + 2*LINE;
+  int bottom = screen.height - MARGIN - (int)screen.help.size()*(HELP_SIZE + SPACING) - SPACING;
+  screen.report = layout_report(report, width, bottom - top, SPACING, text_width);
+  screen.first = 0;
 }
 
 static void
-draw(const std::vector<std::string> &lines, bool copied)
+draw(const Screen &screen, bool copied)
 {
   BeginDrawing();
   ClearBackground(BACKGROUND);
   DrawText("The script stopped with an error", MARGIN, MARGIN, SIZE, HEADING);
   int y = MARGIN + 2*LINE;
-  int bottom = GetScreenHeight() - MARGIN - 2*LINE;
-  for (const std::string &line : lines) {
-    if (y > bottom) break;
+  const ReportLayout &report = screen.report;
+  for (int i = screen.first; i < (int)report.lines.size() && i < screen.first + report.visible; i++) {
+    const std::string &line = report.lines[i];
     bool suggestion = line.rfind("Did you mean?", 0) == 0;
-    DrawText(line.c_str(), MARGIN, y, SIZE, suggestion ? SUGGESTION : TEXT);
-    y += LINE;
+    DrawText(line.c_str(), MARGIN, y, report.size, suggestion ? SUGGESTION : TEXT);
+    y += report.size + SPACING;
   }
-  const char *help = copied ? "Copied the report to the clipboard."
-                            : "Save a file to run again.  Ctrl+C copies this report.  Escape quits.";
-  DrawText(help, MARGIN, GetScreenHeight() - MARGIN - SIZE, SIZE, HELP);
+  y = screen.height - MARGIN - (int)screen.help.size()*(HELP_SIZE + SPACING) + SPACING;
+  if (copied) {
+    DrawText("Copied the report to the clipboard.", MARGIN, y, HELP_SIZE, HELP);
+  } else {
+    for (const std::string &line : screen.help) {
+      DrawText(line.c_str(), MARGIN, y, HELP_SIZE, HELP);
+      y += HELP_SIZE + SPACING;
+    }
+  }
   EndDrawing();
+}
+
+// Up, Down, Page Up, Page Down and the mouse wheel move a report that does not fit.
+static void
+scroll(Screen &screen)
+{
+  int step = (IsKeyPressed(KEY_DOWN) ? 1 : 0) - (IsKeyPressed(KEY_UP) ? 1 : 0) - (int)GetMouseWheelMove() * 3 +
+             (IsKeyPressed(KEY_PAGE_DOWN) ? screen.report.visible : 0) - (IsKeyPressed(KEY_PAGE_UP) ? screen.report.visible : 0);
+  int last = (int)screen.report.lines.size() - screen.report.visible;
+  screen.first = std::max(0, std::min(std::max(last, 0), screen.first + step));
 }
 
 ErrorScreenEnd
@@ -79,17 +113,24 @@ show_error_screen(const std::string &report)
   }
   SetExitKey(KEY_ESCAPE);
 
-  size_t columns = (size_t)((GetScreenWidth() - 2*MARGIN)/(SIZE*0.55));
-  std::vector<std::string> lines = screen_lines(report, columns > 20 ? columns : 20);
+  Screen screen;
   double copied_at = -1.0;
   while (!WindowShouldClose()) {
+    if (screen.width != GetScreenWidth() || screen.height != GetScreenHeight() || screen.help.empty()) {
+      lay_out(screen, report, "Save a file to run again.  Ctrl+C copies this report.  Escape quits.");
+      if (screen.report.scrolls) {
+        lay_out(screen, report, "Save a file to run again.  Ctrl+C copies this report.  Escape quits.  "
+                                "Up and Down scroll.");
+      }
+    }
     bool control = IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL) ||
                    IsKeyPressed(KEY_LEFT_CONTROL) || IsKeyPressed(KEY_RIGHT_CONTROL);   // a quick chord
     if (control && IsKeyPressed(KEY_LETTER_C)) {
       SetClipboardText(report.c_str());
       copied_at = GetTime();
     }
-    draw(lines, copied_at >= 0.0 && GetTime() - copied_at < NOTICE_SECONDS);
+    if (screen.report.scrolls) scroll(screen);
+    draw(screen, copied_at >= 0.0 && GetTime() - copied_at < NOTICE_SECONDS);
     std::this_thread::sleep_for(FRAME);
   }
   return reload_requested() ? ErrorScreenEnd::RELOAD : ErrorScreenEnd::QUIT;

@@ -14,6 +14,8 @@ public:
   // A watched file was written after the run started (a file being replaced may be missing for
   // a moment: it counts once it is back).
   bool changed(void) const;
+  // The watched files, absolute.
+  const std::vector<std::string> &paths(void) const { return paths_; }
 
 private:
   std::vector<std::string> paths_;

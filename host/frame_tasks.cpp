@@ -3,6 +3,8 @@
 
 #include "host/frame_tasks.h"
 
+#include "host/run_watchdog.h"
+
 #include "engine_host.h"
 
 static constexpr double CHECK_INTERVAL = 0.25;    // seconds between two looks at the files
@@ -38,6 +40,7 @@ end_of_frame(void *)
     tasks.last_check = now;
     look_for_changes();
   }
+  watchdog_frame_ended(tasks.reload || WindowCloseWasRequested());
 }
 
 static void

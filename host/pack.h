@@ -1,11 +1,14 @@
 // zandor pack FOLDER -o NAME: writes NAME, one executable that runs the game in FOLDER without
 // the folder. It is a copy of this zandor with an archive appended: every .rb file of the
-// folder compiled to bytecode (same path, .mrb), every other file as it is.
+// folder compiled to bytecode (same path, .mrb), every other file as it is. Files are read,
+// compiled and written one at a time, so packing holds one file (a script) or one buffer (any
+// other file) in memory, whatever the game's size.
 #pragma once
 
 // Answers the exit status; reports problems on standard error.
-int pack_game(const char *folder, const char *output);
+// With `follow_links`, a symbolic link out of the folder is packed as what it points to.
+int pack_game(const char *folder, const char *output, bool follow_links);
 
-// `zandor pack FOLDER -o NAME` with argv[1] == "pack": reads the rest of the command line and
+// `zandor pack FOLDER -o NAME [--follow-links]` with argv[1] == "pack": reads the rest of the command line and
 // packs; a malformed command line is reported with its usage and the status 2.
 int pack_command(int argc, char **argv);

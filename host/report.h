@@ -1,6 +1,7 @@
 // The report of an exception that escaped a script: the interpreter's own report (the backtrace,
 // then "file:line: message (Class)") and, for an undefined method, variable or constant, a line
-// "Did you mean? NAME" naming the closest Kernel method or constant.
+// "Did you mean? NAME" naming the method of the receiver or the constant a typo most likely
+// meant, only when one is near enough.
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 #include "host/file_watch.h"
 #include "host/frame_tasks.h"
 #include "host/report.h"
+#include "host/run_watchdog.h"
 #include "host/startup.h"
 #include "stdlib/stdlib.h"
 
@@ -17,6 +18,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -24,6 +26,7 @@ namespace {
 // The files of the run: the program's own, and every file it has run so far (required ones too)
 struct RunFiles {
   FileWatch watch;
+  std::mutex lock;                // the watchdog's thread reads `watch` too
   mrb_state *mrb = nullptr;       // the run's interpreter, while it is open
 };
 
@@ -33,9 +36,10 @@ static bool
 files_changed(void *data)
 {
   RunFiles *files = static_cast<RunFiles *>(data);
-  if (files->mrb) {
-    for (const std::string &path : loaded_script_files(files->mrb)) files->watch.add(path);
-  }
+  std::vector<std::string> loaded;
+  if (files->mrb) loaded = loaded_script_files(files->mrb);
+  std::lock_guard<std::mutex> hold(files->lock);
+  for (const std::string &path : loaded) files->watch.add(path);
   return files->watch.changed();
 }
 
@@ -60,23 +64,48 @@ wait_for_change(void)
   }
 }
 
+// A new run's files: the program's own, and `more` (the files of a run stopped before).
+static void
+start_watching(RunFiles &files, const Program &program, const std::vector<std::string> &more = {})
+{
+  std::lock_guard<std::mutex> hold(files.lock);
+  files.watch.start();
+  for (const std::string &file : program_files(program)) files.watch.add(file);
+  for (const std::string &file : more) files.watch.add(file);
+}
+
 int
 watch_program(const Program &program)
 {
   RunFiles files;
   set_change_check(files_changed, &files);
   SetWindowKeptOpen(true);
+  WatchedRun watched = {
+    [&files] { std::lock_guard<std::mutex> hold(files.lock); return files.watch.changed(); },
+    [&files] { std::lock_guard<std::mutex> hold(files.lock); return files.watch.paths(); },
+  };
+  start_run_watchdog(program.argc, program.argv, program.start_directory, watched);
 
   int status = 0;
-  for (;;) {
+  // Started again in place of a run stuck in a loop: its report first, until a save.
+  std::vector<std::string> stopped_files;
+  std::string stopped = take_stopped_run(stopped_files);
+  if (!stopped.empty()) {
+    begin_run();
+    start_watching(files, program, stopped_files);
+    if (show_error_screen(stopped) == ErrorScreenEnd::QUIT) status = -1;
+  }
+
+  while (status == 0) {
     if (IsWindowReady()) CloseWindow();       // kept: the next init_window takes it again
     begin_run();
-    files.watch.start();
-    for (const std::string &file : program_files(program)) files.watch.add(file);
+    start_watching(files, program);
 
     files.mrb = open_program(program);
     if (files.mrb == nullptr) { status = 1; break; }
+    watchdog_run_started(files.mrb);
     bool ok = run_program(program, files.mrb);
+    watchdog_run_ended();
     mrb_state *mrb = files.mrb;
 
     int exit_status;
@@ -103,8 +132,9 @@ watch_program(const Program &program)
     wait_for_change();
   }
 
+  stop_run_watchdog();
   set_change_check(nullptr, nullptr);
   SetWindowKeptOpen(false);
   if (IsWindowReady()) CloseWindow();
-  return status;
+  return status < 0 ? 1 : status;
 }

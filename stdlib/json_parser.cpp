@@ -206,6 +206,8 @@ parse_number(Parser &p)
   bool negative = next_is(p, '-');
   if (negative) p.at++;
   if (!is_digit(p)) fail_unexpected(p, "a digit");
+  // Gathered as a negative number, whose range reaches one further than the positive one's,
+  // so that the smallest Integer is read as one.
   bool fits = true;
   mrb_int value = 0;
   if (next_is(p, '0')) {
@@ -213,10 +215,11 @@ parse_number(Parser &p)
   } else {
     while (is_digit(p)) {
       mrb_int digit = p.text[p.at++] - '0';
-      if (value > (MRB_INT_MAX - digit) / 10) fits = false;
-      else value = value * 10 + digit;
+      if (value < (MRB_INT_MIN + digit) / 10) fits = false;
+      else value = value * 10 - digit;
     }
   }
+  if (!negative && value == MRB_INT_MIN) fits = false;
   bool integral = true;
   if (next_is(p, '.')) {
     integral = false;
@@ -231,7 +234,7 @@ parse_number(Parser &p)
     if (!is_digit(p)) fail_unexpected(p, "a digit in the exponent");
     while (is_digit(p)) p.at++;
   }
-  if (integral && fits) return mrb_int_value(p.mrb, negative ? -value : value);
+  if (integral && fits) return mrb_int_value(p.mrb, negative ? value : -value);
 
   // strtod needs a terminated copy; a very long number goes into an interpreter String.
   size_t length = p.at - start;

@@ -13,4 +13,5 @@ register_stdlib(mrb_state *mrb)
   append_stdlib_json(mrb);
   append_stdlib_mtest(mrb);
   append_stdlib_opt_parser(mrb);
+  append_stdlib_method_missing(mrb);
 }

@@ -34,6 +34,8 @@ void append_stdlib_dir(mrb_state *mrb);
 void append_stdlib_json(mrb_state *mrb);
 void append_stdlib_mtest(mrb_state *mrb);
 void append_stdlib_opt_parser(mrb_state *mrb);
+// Kernel#method_missing: NoMethodError naming the receiver, and NameError#receiver.
+void append_stdlib_method_missing(mrb_state *mrb);
 
 // When `exception` is a SystemExit: true, with its status.
 bool system_exit_status(mrb_state *mrb, mrb_value exception, int *status);

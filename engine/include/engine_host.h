@@ -17,6 +17,11 @@ void SetFrameEndHook(void (*hook)(void *data), void *data);
 // window does, so that its own teardown runs. Opening a window clears the request.
 void SetScriptEndRequested(bool requested);
 
+// Whether the close button, a quit request or the exit key came since the window was opened,
+// also when WindowShouldClose has answered it already: a script that ignores the answer is
+// still being asked to end.
+bool WindowCloseWasRequested(void);
+
 // While kept, CloseWindow leaves the window and its OpenGL context open (only the script's view
 // of it closes: IsWindowReady answers false), and the next InitWindow takes that window again,
 // where it is, at the size it has unless the new size asked for differs from the last one.

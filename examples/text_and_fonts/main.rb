@@ -1,11 +1,11 @@
 # Text: the built-in font at several sizes, and a TrueType font loaded from a file and drawn
-# with draw_text_ex. The font here is DejaVu Sans from Debian's fonts-dejavu-core package;
-# load_font takes any TTF or OTF file.
+# with draw_text_ex. The font is DejaVu Sans, beside this script with its licence (free to
+# redistribute); load_font takes any TTF or OTF file.
 
 init_window(800, 450, "Text and fonts")
 set_target_fps(60)
 
-FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+FONT_FILE = "DejaVuSans.ttf"
 font = load_font(FONT_FILE)
 
 until window_should_close?

@@ -25,6 +25,8 @@ for folder in */; do
   check "$name: exits 0" "exit 0" "exit $status"
   check "$name: writes its screenshot" yes "$([ -s "$name/screenshot.png" ] && echo yes || echo no)"
   check "$name: no warning or error in its log" no "$warned"
+  # An example carries what it loads: a path to a system file works on one machine only.
+  check "$name: loads nothing by absolute path" "" "$(grep -nE "[\"']/(usr|etc|home|opt|tmp)/" "$name"/*.rb)"
   if [ "$status" -ne 0 ] || [ "$warned" = yes ]; then tail -20 "$scratch/$name.log"; fi
 done
 check "examples found" yes "$([ "$count" -ge 15 ] && echo yes || echo no)"

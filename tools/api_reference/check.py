@@ -23,6 +23,9 @@ def main():
     documented_constants = {c["name"] for c in api["constants"]} | set(api["classes"])
     problems = [f"no description: {m['owner']} {m['name']}" for m in api["methods"]
                 if not m["description"]]
+    # An example of what inspect shows must be of the class it describes
+    problems += [f"{m['owner']}#inspect shows another class: {m['description']}" for m in api["methods"]
+                 if m["name"] == "inspect" and "#<" in m["description"] and f"#<{m['owner']} " not in m["description"]]
 
     registered, constants = set(), set()
     report = subprocess.run([inventory_tool], capture_output=True, text=True, check=True).stdout

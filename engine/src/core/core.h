@@ -7,6 +7,7 @@
 struct CoreState {
     bool ready;                 // a window is open (InitWindow succeeded, CloseWindow not yet called)
     bool closeRequested;        // close button, quit request or exit key, until WindowShouldClose reads it
+    bool closeEverRequested;    // the same, kept until the window is opened again
     bool scriptEndRequested;    // the host ends the script's loop; a newly opened window clears it
     bool fullscreen;
     bool resized;               // a size event arrived during the last poll

@@ -44,6 +44,7 @@ bool CoreRequireWindow(const char *caller)
 void CoreCloseRequestEvent(void)
 {
     CORE.closeRequested = true;
+    CORE.closeEverRequested = true;
 }
 
 void CoreWindowSizeEvent(int width, int height)
@@ -158,6 +159,7 @@ void InitWindow(int width, int height, const char *title)
     if (PlatformIsOpen()) ReopenKeptWindow(width, height, title);
     else if (!OpenWindow(width, height, title)) return;
     CORE.closeRequested = false;
+    CORE.closeEverRequested = false;
     CORE.resized = false;
 
     int framebufferWidth, framebufferHeight;

@@ -25,6 +25,11 @@ void SetScriptEndRequested(bool requested)
     CORE.scriptEndRequested = requested;
 }
 
+bool WindowCloseWasRequested(void)
+{
+    return CORE.closeEverRequested;
+}
+
 static void HostFrameEnd(void)
 {
     if (frameEndHook) frameEndHook(frameEndData);

@@ -23,6 +23,22 @@ assert('valid documents parse to the expected values') do
   end
 end
 
+assert('whole numbers within the Integer range are Integers, to both ends; beyond it Floats') do
+  # Compared as texts: the interpreter's == answers false for two equal Integers beyond 2**62
+  cases = [
+    ['-9223372036854775808', Integer, '-9223372036854775808'],
+    ['9223372036854775807',  Integer, '9223372036854775807'],
+    ['-9223372036854775809', Float,   (-9223372036854775809.0).to_s],
+    ['9223372036854775808',  Float,   9223372036854775808.0.to_s],
+    ['-0',                   Integer, '0'],
+  ]
+  cases.each do |text, kind, expected|
+    value = JSON.parse("[#{text}]").first
+    assert_equal kind, value.class, text
+    assert_equal expected, value.to_s, text
+  end
+end
+
 assert('symbolize_names gives Symbol keys') do
   assert_equal({name: 'brell', level: {id: 3}}, JSON.parse('{"name":"brell","level":{"id":3}}', symbolize_names: true))
 end
