@@ -55,3 +55,6 @@ void append_models_Rectangle(mrb_state *mrb);
 void append_models_Sound(mrb_state *mrb);
 void append_models_Texture2D(mrb_state *mrb);
 void append_models_Vector2(mrb_state *mrb);
+
+// Maths of the value classes, each registered by its class's append_models_ after its text.
+void append_models_Vector2_maths(mrb_state *mrb);
