@@ -105,6 +105,16 @@ mrb_value wrap_result(mrb_state *mrb, const Texture2D &value);
 mrb_value wrap_result(mrb_state *mrb, const Font &value);
 mrb_value wrap_result(mrb_state *mrb, const Sound &value);
 mrb_value wrap_result(mrb_state *mrb, const Music &value);
+mrb_value wrap_result(mrb_state *mrb, const Rectangle &value);
+
+//----------------------------------------------------------------------------------
+// Arrays of points
+//----------------------------------------------------------------------------------
+
+// Checks that every element of `points` (an Array) is a Vector2, raising as "d" does, then
+// answers a copy of their structures in C memory for one engine call (the caller frees it), with
+// their count; NULL with count 0 for an empty Array, and when memory runs out.
+Vector2 *copy_points(mrb_state *mrb, mrb_value points, int *count);
 
 //----------------------------------------------------------------------------------
 // Value-class initialize and setters

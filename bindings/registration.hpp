@@ -43,6 +43,7 @@ void append_shapes_pixel(mrb_state *mrb);
 void append_shapes_rectangle(mrb_state *mrb);
 void append_shapes_ring(mrb_state *mrb);
 void append_shapes_triangle(mrb_state *mrb);
+void append_shapes_polygon(mrb_state *mrb);
 void append_shapes_collision(mrb_state *mrb);
 
 // Value classes, registered by append_structs.

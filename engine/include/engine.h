@@ -358,6 +358,19 @@ void DrawTriangle(Vector2 v1, Vector2 v2, Vector2 v3, Color color);
 void DrawTriangleLines(Vector2 v1, Vector2 v2, Vector2 v3, Color color);
 bool CheckCollisionPointRec(Vector2 point, Rectangle rec);
 
+// More shapes and collision tests
+void DrawPoly(Vector2 center, int sides, float radius, float rotation, Color color);      // First corner straight below the centre
+void DrawPolyLines(Vector2 center, int sides, float radius, float rotation, Color color);
+void DrawTriangleFan(Vector2 *points, int pointsCount, Color color);      // points[0] is the centre; counter-clockwise
+void DrawTriangleStrip(Vector2 *points, int pointsCount, Color color);
+bool CheckCollisionRecs(Rectangle rec1, Rectangle rec2);
+bool CheckCollisionCircles(Vector2 center1, float radius1, Vector2 center2, float radius2);
+bool CheckCollisionCircleRec(Vector2 center, float radius, Rectangle rec);
+bool CheckCollisionPointCircle(Vector2 point, Vector2 center, float radius);
+bool CheckCollisionPointTriangle(Vector2 point, Vector2 p1, Vector2 p2, Vector2 p3);
+bool CheckCollisionLines(Vector2 startPos1, Vector2 endPos1, Vector2 startPos2, Vector2 endPos2, Vector2 *collisionPoint);
+Rectangle GetCollisionRec(Rectangle rec1, Rectangle rec2);   // Zero rectangle when they do not overlap
+
 //----------------------------------------------------------------------------------
 // Images and textures
 //----------------------------------------------------------------------------------
