@@ -24,6 +24,7 @@ void append_audio_sound(mrb_state *mrb);
 void append_core_cursor(mrb_state *mrb);
 void append_core_drawing(mrb_state *mrb);
 void append_core_files(mrb_state *mrb);
+void append_core_file_helpers(mrb_state *mrb);
 void append_core_gestures(mrb_state *mrb);
 void append_core_input(mrb_state *mrb);
 void append_core_input_gamepad(mrb_state *mrb);

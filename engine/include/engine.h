@@ -278,6 +278,19 @@ bool IsFileDropped(void);
 char **GetDroppedFiles(int *count);
 void ClearDroppedFiles(void);
 
+// Random values and the file helpers (a packed game's archive counts as the disk)
+int GetRandomValue(int min, int max);            // min to max, both included
+char *LoadFileText(const char *fileName);        // NULL on failure; free with UnloadFileText
+void UnloadFileText(unsigned char *text);
+bool SaveFileText(const char *fileName, char *text);
+bool FileExists(const char *fileName);
+bool DirectoryExists(const char *dirPath);
+const char *GetFileExtension(const char *fileName);      // From the last '.', dot included; NULL when none
+const char *GetFileName(const char *filePath);
+const char *GetFileNameWithoutExt(const char *filePath);
+char **GetDirectoryFiles(const char *dirPath, int *count);   // Entry names, sorted; kept until ClearDirectoryFiles
+void ClearDirectoryFiles(void);
+
 //----------------------------------------------------------------------------------
 // Keyboard, mouse, touch, gestures, gamepads
 //----------------------------------------------------------------------------------

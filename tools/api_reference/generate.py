@@ -23,6 +23,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 AREAS = [
     ("Window", ["core/window", "core/cursor", "core/misc"]),
     ("Drawing and timing", ["core/drawing", "core/timing", "core/screen_space"]),
+    ("Files", ["core/file_helpers"]),
     ("Shapes", ["shapes/"]),
     ("Textures and images", ["textures/"]),
     ("Text", ["text/"]),
@@ -41,7 +42,8 @@ CLASS_ORDER = ["Vector2", "Rectangle", "Colour", "Camera2D", "Image", "Texture2D
 GROUP_TITLES = {"window": "Window and monitors", "misc": "Screenshots, flags, log, URL, clipboard",
                 "drawing": "Frame and drawing modes", "screen_space": "Screen and world space",
                 "files": "Dropped files", "device": "Audio device", "sound": "Sounds",
-                "music": "Music streams", "collision": "Collision", "textures": "Textures and images"}
+                "music": "Music streams", "collision": "Collision", "textures": "Textures and images",
+                "file_helpers": "Files and paths"}
 
 # Constant groups: name prefix, title, area. The first matching prefix wins.
 CONSTANT_GROUPS = [

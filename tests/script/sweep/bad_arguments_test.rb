@@ -38,6 +38,7 @@ RESTORE = {
   set_mouse_scale: -> { set_mouse_scale(1, 1) },
   begin_scissor_mode: -> { end_scissor_mode },
   begin_mode2D: -> { end_mode2D },
+  save_file_text: -> { File.unlink('text') if File.exist?('text') },   # the good file name
 }
 WINDOW_SETTERS = %i[set_window_state clear_window_state set_window_size set_window_min_size
                     set_window_position set_window_monitor]
