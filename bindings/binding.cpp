@@ -92,6 +92,15 @@ wrap_result(mrb_state *mrb, const Rectangle &value)
   return object;
 }
 
+mrb_value
+wrap_result(mrb_state *mrb, const Wave &value)
+{
+  mrb_value object;
+  Wave *w = new_wrapper(mrb, value, Wave_class, &Wave_type, &object);
+  setup_Wave(mrb, object, w, w->sampleCount, w->sampleRate, w->sampleSize, w->channels);
+  return object;
+}
+
 Vector2 *
 copy_points(mrb_state *mrb, mrb_value points, int *count)
 {

@@ -75,6 +75,13 @@ void free_sound(mrb_state *mrb, void *pointer);
 void free_texture2d(mrb_state *mrb, void *pointer);
 void free_vector(mrb_state *mrb, void *pointer);
 
+// Wave, the value class of samples in memory
+extern const struct mrb_data_type Wave_type;
+extern struct RClass *Wave_class;
+void free_wave(mrb_state *mrb, void *pointer);
+void setup_Wave(mrb_state *mrb, mrb_value self, Wave *wave,
+                mrb_int sample_count, mrb_int sample_rate, mrb_int sample_size, mrb_int channels);
+
 // Each stores the given values narrowed into the structure, in field order, and mirrors
 // the stored values.
 void setup_Vector2(mrb_state *mrb, mrb_value self, Vector2 *vector, mrb_float x, mrb_float y);
@@ -106,6 +113,8 @@ mrb_value wrap_result(mrb_state *mrb, const Font &value);
 mrb_value wrap_result(mrb_state *mrb, const Sound &value);
 mrb_value wrap_result(mrb_state *mrb, const Music &value);
 mrb_value wrap_result(mrb_state *mrb, const Rectangle &value);
+// A Wave result takes the wave's samples: they are released with the wrapper.
+mrb_value wrap_result(mrb_state *mrb, const Wave &value);
 
 //----------------------------------------------------------------------------------
 // Arrays of points

@@ -19,6 +19,7 @@ void append_textures(mrb_state *mrb);
 void append_audio_device(mrb_state *mrb);
 void append_audio_music(mrb_state *mrb);
 void append_audio_sound(mrb_state *mrb);
+void append_audio_wave(mrb_state *mrb);
 
 // Core groups.
 void append_core_cursor(mrb_state *mrb);
@@ -57,6 +58,7 @@ void append_models_Rectangle(mrb_state *mrb);
 void append_models_Sound(mrb_state *mrb);
 void append_models_Texture2D(mrb_state *mrb);
 void append_models_Vector2(mrb_state *mrb);
+void append_models_Wave(mrb_state *mrb);
 
 // Maths of the value classes, each registered by its class's append_models_ after its text.
 void append_models_Vector2_maths(mrb_state *mrb);

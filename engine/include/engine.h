@@ -89,6 +89,14 @@ typedef struct Sound {
     unsigned int sampleCount;   // frames times channels
 } Sound;
 
+typedef struct Wave {
+    unsigned int sampleCount;   // frames times channels
+    unsigned int sampleRate;
+    unsigned int sampleSize;    // bits per sample: 8, 16 or 32 (float)
+    unsigned int channels;
+    void *data;                 // interleaved samples, or NULL
+} Wave;
+
 typedef struct Music {
     AudioStream stream;
     unsigned int sampleCount;
@@ -432,6 +440,15 @@ int GetSoundsPlaying(void);
 bool IsSoundPlaying(Sound sound);
 void SetSoundVolume(Sound sound, float volume);
 void SetSoundPitch(Sound sound, float pitch);
+
+// Waves: samples in memory to edit, export and make sounds of
+Wave LoadWave(const char *fileName);             // No data and zero counts on failure
+Sound LoadSoundFromWave(Wave wave);
+void UnloadWave(Wave wave);
+bool ExportWave(Wave wave, const char *fileName);   // .wav or .raw
+Wave WaveCopy(Wave wave);
+void WaveCrop(Wave *wave, int initSample, int finalSample);     // Frames initSample up to finalSample
+void WaveFormat(Wave *wave, int sampleRate, int sampleSize, int channels);
 
 Music LoadMusicStream(const char *fileName);     // No decoder on failure
 void UnloadMusicStream(Music music);
