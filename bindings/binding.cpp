@@ -80,6 +80,43 @@ wrap_result(mrb_state *mrb, const Music &value)
   return object;
 }
 
+mrb_value
+wrap_result(mrb_state *mrb, const Rectangle &value)
+{
+  mrb_value object;
+  Rectangle *r = new_wrapper(mrb, value, Rectangle_class, &Rectangle_type, &object);
+  set_mirror(mrb, object, "@x",      mrb_float_value(mrb, r->x));
+  set_mirror(mrb, object, "@y",      mrb_float_value(mrb, r->y));
+  set_mirror(mrb, object, "@width",  mrb_float_value(mrb, r->width));
+  set_mirror(mrb, object, "@height", mrb_float_value(mrb, r->height));
+  return object;
+}
+
+mrb_value
+wrap_result(mrb_state *mrb, const Wave &value)
+{
+  mrb_value object;
+  Wave *w = new_wrapper(mrb, value, Wave_class, &Wave_type, &object);
+  setup_Wave(mrb, object, w, w->sampleCount, w->sampleRate, w->sampleSize, w->channels);
+  return object;
+}
+
+Vector2 *
+copy_points(mrb_state *mrb, mrb_value points, int *count)
+{
+  mrb_int length = RARRAY_LEN(points);
+  for (mrb_int i = 0; i < length; i++) {
+    mrb_data_get_ptr(mrb, mrb_ary_ref(mrb, points, i), &Vector2_type);
+  }
+  *count = 0;
+  if (length == 0 || length > INT32_MAX) return NULL;
+  Vector2 *copy = (Vector2 *)malloc((size_t)length*sizeof(Vector2));
+  if (copy == NULL) return NULL;
+  for (mrb_int i = 0; i < length; i++) copy[i] = *(Vector2 *)DATA_PTR(mrb_ary_ref(mrb, points, i));
+  *count = (int)length;
+  return copy;
+}
+
 void *
 begin_initialize(mrb_state *mrb, mrb_value self, size_t size)
 {

@@ -75,6 +75,13 @@ void free_sound(mrb_state *mrb, void *pointer);
 void free_texture2d(mrb_state *mrb, void *pointer);
 void free_vector(mrb_state *mrb, void *pointer);
 
+// Wave, the value class of samples in memory
+extern const struct mrb_data_type Wave_type;
+extern struct RClass *Wave_class;
+void free_wave(mrb_state *mrb, void *pointer);
+void setup_Wave(mrb_state *mrb, mrb_value self, Wave *wave,
+                mrb_int sample_count, mrb_int sample_rate, mrb_int sample_size, mrb_int channels);
+
 // Each stores the given values narrowed into the structure, in field order, and mirrors
 // the stored values.
 void setup_Vector2(mrb_state *mrb, mrb_value self, Vector2 *vector, mrb_float x, mrb_float y);
@@ -105,6 +112,18 @@ mrb_value wrap_result(mrb_state *mrb, const Texture2D &value);
 mrb_value wrap_result(mrb_state *mrb, const Font &value);
 mrb_value wrap_result(mrb_state *mrb, const Sound &value);
 mrb_value wrap_result(mrb_state *mrb, const Music &value);
+mrb_value wrap_result(mrb_state *mrb, const Rectangle &value);
+// A Wave result takes the wave's samples: they are released with the wrapper.
+mrb_value wrap_result(mrb_state *mrb, const Wave &value);
+
+//----------------------------------------------------------------------------------
+// Arrays of points
+//----------------------------------------------------------------------------------
+
+// Checks that every element of `points` (an Array) is a Vector2, raising as "d" does, then
+// answers a copy of their structures in C memory for one engine call (the caller frees it), with
+// their count; NULL with count 0 for an empty Array, and when memory runs out.
+Vector2 *copy_points(mrb_state *mrb, mrb_value points, int *count);
 
 //----------------------------------------------------------------------------------
 // Value-class initialize and setters

@@ -19,11 +19,13 @@ void append_textures(mrb_state *mrb);
 void append_audio_device(mrb_state *mrb);
 void append_audio_music(mrb_state *mrb);
 void append_audio_sound(mrb_state *mrb);
+void append_audio_wave(mrb_state *mrb);
 
 // Core groups.
 void append_core_cursor(mrb_state *mrb);
 void append_core_drawing(mrb_state *mrb);
 void append_core_files(mrb_state *mrb);
+void append_core_file_helpers(mrb_state *mrb);
 void append_core_gestures(mrb_state *mrb);
 void append_core_input(mrb_state *mrb);
 void append_core_input_gamepad(mrb_state *mrb);
@@ -43,6 +45,7 @@ void append_shapes_pixel(mrb_state *mrb);
 void append_shapes_rectangle(mrb_state *mrb);
 void append_shapes_ring(mrb_state *mrb);
 void append_shapes_triangle(mrb_state *mrb);
+void append_shapes_polygon(mrb_state *mrb);
 void append_shapes_collision(mrb_state *mrb);
 
 // Value classes, registered by append_structs.
@@ -55,3 +58,7 @@ void append_models_Rectangle(mrb_state *mrb);
 void append_models_Sound(mrb_state *mrb);
 void append_models_Texture2D(mrb_state *mrb);
 void append_models_Vector2(mrb_state *mrb);
+void append_models_Wave(mrb_state *mrb);
+
+// Maths of the value classes, each registered by its class's append_models_ after its text.
+void append_models_Vector2_maths(mrb_state *mrb);

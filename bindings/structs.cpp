@@ -15,4 +15,5 @@ append_structs(mrb_state *mrb)
   append_models_Sound(mrb);
   append_models_Texture2D(mrb);
   append_models_Vector2(mrb);
+  append_models_Wave(mrb);
 }

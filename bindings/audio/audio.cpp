@@ -1,4 +1,4 @@
-// The audio area: device, music streams, then sound effects.
+// The audio area: device, music streams, sound effects, then waves.
 
 #include "bindings/registration.hpp"
 
@@ -8,4 +8,5 @@ append_audio(mrb_state *mrb)
   append_audio_device(mrb);
   append_audio_music(mrb);
   append_audio_sound(mrb);
+  append_audio_wave(mrb);
 }

@@ -8,6 +8,7 @@ append_core(mrb_state *mrb)
   append_core_cursor(mrb);
   append_core_drawing(mrb);
   append_core_files(mrb);
+  append_core_file_helpers(mrb);
   append_core_gestures(mrb);
   append_core_input(mrb);
   append_core_misc(mrb);

@@ -1,5 +1,5 @@
-// Kernel methods for screenshots, configuration flags, the trace level, URLs and the clipboard,
-// and the LOG_* constants (misc.rb).
+// Kernel methods for screenshots, configuration flags, the trace level, URLs, the clipboard and
+// random values, and the LOG_* constants (misc.rb).
 
 #include "bindings/binding.hpp"
 #include "bindings/core/misc_rb.h"
@@ -70,6 +70,16 @@ mrb_get_clipboard_text(mrb_state *mrb, mrb_value self)
   return string_result(mrb, GetClipboardText());
 }
 
+// Between min and max, both included; the two may come in either order
+static mrb_value
+mrb_get_random_value(mrb_state *mrb, mrb_value self)
+{
+  mrb_int min, max;
+  mrb_get_args(mrb, "ii", &min, &max);
+
+  return int_result(mrb, GetRandomValue(to_i32(min), to_i32(max)));
+}
+
 void
 append_core_misc(mrb_state *mrb)
 {
@@ -81,6 +91,7 @@ append_core_misc(mrb_state *mrb)
   mrb_define_method(mrb, k, "open_url",            mrb_open_url,            MRB_ARGS_REQ(1));
   mrb_define_method(mrb, k, "set_clipboard_text",  mrb_set_clipboard_text,  MRB_ARGS_REQ(1));
   mrb_define_method(mrb, k, "get_clipboard_text",  mrb_get_clipboard_text,  MRB_ARGS_NONE());
+  mrb_define_method(mrb, k, "get_random_value",    mrb_get_random_value,    MRB_ARGS_REQ(2));
 
   load_registration_text(mrb, misc_rb, "misc.rb");
 }

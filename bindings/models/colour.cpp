@@ -1,5 +1,5 @@
 // Colour: native storage (raylib's Color), initialize and the channel setters.
-// Readers, ==, to_h and the 26 colour constants are in colour.rb.
+// Readers, ==, to_h and the 26 colour constants are in colour.rb. fade is native.
 
 #include "bindings/binding.hpp"
 #include "bindings/models/colour_rb.h"
@@ -58,6 +58,17 @@ mrb_Colour_set_alpha(mrb_state *mrb, mrb_value self)
   return integer_setter(mrb, self, &Colour_type, &Color::a, "@alpha");
 }
 
+// The colour with its alpha set to a fraction of opaque, as the Kernel method fade does.
+static mrb_value
+mrb_Colour_fade(mrb_state *mrb, mrb_value self)
+{
+  mrb_float alpha;
+  mrb_get_args(mrb, "f", &alpha);
+
+  Color *colour = (Color *)mrb_data_get_ptr(mrb, self, &Colour_type);
+  return wrap_result(mrb, Fade(*colour, to_f32(alpha)));
+}
+
 void
 append_models_Colour(mrb_state *mrb)
 {
@@ -71,4 +82,5 @@ append_models_Colour(mrb_state *mrb)
   mrb_define_method(mrb, Colour_class, "alpha=",     mrb_Colour_set_alpha,  MRB_ARGS_REQ(1));
 
   load_registration_text(mrb, colour_rb, "colour.rb");
+  mrb_define_method(mrb, Colour_class, "fade",       mrb_Colour_fade,       MRB_ARGS_REQ(1));
 }

@@ -1,4 +1,5 @@
-// Rectangle: native storage, initialize and setters; readers and to_h are in rectangle.rb.
+// Rectangle: native storage, initialize, setters and the collision tests as methods (contains?,
+// intersects?, intersection); readers and to_h are in rectangle.rb.
 
 #include "bindings/binding.hpp"
 #include "bindings/models/rectangle_rb.h"
@@ -50,6 +51,41 @@ mrb_Rectangle_set_height(mrb_state *mrb, mrb_value self)
   return float_setter(mrb, self, &Rectangle_type, &Rectangle::height, "@height");
 }
 
+// A point on an edge is inside, as check_collision_point_rec says.
+static mrb_value
+mrb_Rectangle_contains(mrb_state *mrb, mrb_value self)
+{
+  Vector2 *point;
+  mrb_get_args(mrb, "d", &point, &Vector2_type);
+
+  Rectangle *rect = (Rectangle *)mrb_data_get_ptr(mrb, self, &Rectangle_type);
+  return bool_result(CheckCollisionPointRec(*point, *rect));
+}
+
+// Rectangles that only touch along an edge do not intersect, as check_collision_recs says.
+static mrb_value
+mrb_Rectangle_intersects(mrb_state *mrb, mrb_value self)
+{
+  Rectangle *other;
+  mrb_get_args(mrb, "d", &other, &Rectangle_type);
+
+  Rectangle *rect = (Rectangle *)mrb_data_get_ptr(mrb, self, &Rectangle_type);
+  return bool_result(CheckCollisionRecs(*rect, *other));
+}
+
+// The shared area as a new Rectangle, or nil when there is none (get_collision_rec answers a
+// rectangle of zeros then).
+static mrb_value
+mrb_Rectangle_intersection(mrb_state *mrb, mrb_value self)
+{
+  Rectangle *other;
+  mrb_get_args(mrb, "d", &other, &Rectangle_type);
+
+  Rectangle *rect = (Rectangle *)mrb_data_get_ptr(mrb, self, &Rectangle_type);
+  if (!CheckCollisionRecs(*rect, *other)) return mrb_nil_value();
+  return wrap_result(mrb, GetCollisionRec(*rect, *other));
+}
+
 void
 append_models_Rectangle(mrb_state *mrb)
 {
@@ -63,4 +99,7 @@ append_models_Rectangle(mrb_state *mrb)
   mrb_define_method(mrb, Rectangle_class, "height=",    mrb_Rectangle_set_height, MRB_ARGS_REQ(1));
 
   load_registration_text(mrb, rectangle_rb, "rectangle.rb");
+  mrb_define_method(mrb, Rectangle_class, "contains?",    mrb_Rectangle_contains,     MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, Rectangle_class, "intersects?",  mrb_Rectangle_intersects,   MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, Rectangle_class, "intersection", mrb_Rectangle_intersection, MRB_ARGS_REQ(1));
 }

@@ -1,4 +1,5 @@
-# Ruby half of Rectangle; the native half is rectangle.cpp. No comparison, no arithmetic.
+# Ruby half of Rectangle; the native half is rectangle.cpp (with contains?, intersects?,
+# intersection). No comparison, no arithmetic.
 
 class Rectangle
   attr_reader :x, :y, :width, :height

@@ -1,5 +1,6 @@
 // Vector2: native storage, initialize and setters.
-// Readers, ==, +, -, difference, scale, length and to_h are in vector2.rb.
+// Readers, ==, +, -, difference, scale, length, to_h and to_a are in vector2.rb; the rest of
+// the maths (*, /, dot, normalize...) is native, in vector2_maths.cpp.
 
 #include "bindings/binding.hpp"
 #include "bindings/models/vector2_rb.h"
@@ -54,4 +55,5 @@ append_models_Vector2(mrb_state *mrb)
   mrb_define_method(mrb, Vector2_class, "y=",         mrb_Vector2_set_y,      MRB_ARGS_REQ(1));
 
   load_registration_text(mrb, vector2_rb, "vector2.rb");
+  append_models_Vector2_maths(mrb);
 }

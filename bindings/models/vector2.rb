@@ -29,6 +29,10 @@ class Vector2
     { x: x, y: y }
   end
 
+  def to_a
+    [x, y]
+  end
+
   # What p, puts and interpolation show: the class and its fields
   def inspect
     "#<#{self.class} x=#{x.inspect} y=#{y.inspect}>"

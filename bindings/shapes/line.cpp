@@ -69,21 +69,9 @@ mrb_draw_line_strip(mrb_state *mrb, mrb_value self)
   Color *colour;
   mrb_get_args(mrb, "Ad", &points, &colour, &Colour_type);
 
-  mrb_int count = RARRAY_LEN(points);
-  for (mrb_int i = 0; i < count; i++) {
-    mrb_data_get_ptr(mrb, mrb_ary_ref(mrb, points, i), &Vector2_type);
-  }
-  if (count < 2) {
-    DrawLineStrip(NULL, (int)count, *colour);     // draws nothing
-    return mrb_nil_value();
-  }
-
-  Vector2 *strip = (Vector2 *)malloc((size_t)count*sizeof(Vector2));
-  if (strip == NULL) return mrb_nil_value();
-  for (mrb_int i = 0; i < count; i++) {
-    strip[i] = *(Vector2 *)DATA_PTR(mrb_ary_ref(mrb, points, i));
-  }
-  DrawLineStrip(strip, (int)count, *colour);
+  int count;
+  Vector2 *strip = copy_points(mrb, points, &count);
+  DrawLineStrip(strip, count, *colour);     // draws nothing for fewer than two points
   free(strip);
   return mrb_nil_value();
 }

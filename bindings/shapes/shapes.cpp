@@ -1,4 +1,4 @@
-// The shapes area: drawing groups, then the point-in-rectangle test.
+// The shapes area: drawing groups, then the collision tests.
 
 #include "bindings/registration.hpp"
 
@@ -12,5 +12,6 @@ append_shapes(mrb_state *mrb)
   append_shapes_rectangle(mrb);
   append_shapes_ring(mrb);
   append_shapes_triangle(mrb);
+  append_shapes_polygon(mrb);
   append_shapes_collision(mrb);
 }

@@ -89,6 +89,14 @@ typedef struct Sound {
     unsigned int sampleCount;   // frames times channels
 } Sound;
 
+typedef struct Wave {
+    unsigned int sampleCount;   // frames times channels
+    unsigned int sampleRate;
+    unsigned int sampleSize;    // bits per sample: 8, 16 or 32 (float)
+    unsigned int channels;
+    void *data;                 // interleaved samples, or NULL
+} Wave;
+
 typedef struct Music {
     AudioStream stream;
     unsigned int sampleCount;
@@ -278,6 +286,19 @@ bool IsFileDropped(void);
 char **GetDroppedFiles(int *count);
 void ClearDroppedFiles(void);
 
+// Random values and the file helpers (a packed game's archive counts as the disk)
+int GetRandomValue(int min, int max);            // min to max, both included
+char *LoadFileText(const char *fileName);        // NULL on failure; free with UnloadFileText
+void UnloadFileText(unsigned char *text);
+bool SaveFileText(const char *fileName, char *text);
+bool FileExists(const char *fileName);
+bool DirectoryExists(const char *dirPath);
+const char *GetFileExtension(const char *fileName);      // From the last '.', dot included; NULL when none
+const char *GetFileName(const char *filePath);
+const char *GetFileNameWithoutExt(const char *filePath);
+char **GetDirectoryFiles(const char *dirPath, int *count);   // Entry names, sorted; kept until ClearDirectoryFiles
+void ClearDirectoryFiles(void);
+
 //----------------------------------------------------------------------------------
 // Keyboard, mouse, touch, gestures, gamepads
 //----------------------------------------------------------------------------------
@@ -358,6 +379,19 @@ void DrawTriangle(Vector2 v1, Vector2 v2, Vector2 v3, Color color);
 void DrawTriangleLines(Vector2 v1, Vector2 v2, Vector2 v3, Color color);
 bool CheckCollisionPointRec(Vector2 point, Rectangle rec);
 
+// More shapes and collision tests
+void DrawPoly(Vector2 center, int sides, float radius, float rotation, Color color);      // First corner straight below the centre
+void DrawPolyLines(Vector2 center, int sides, float radius, float rotation, Color color);
+void DrawTriangleFan(Vector2 *points, int pointsCount, Color color);      // points[0] is the centre; counter-clockwise
+void DrawTriangleStrip(Vector2 *points, int pointsCount, Color color);
+bool CheckCollisionRecs(Rectangle rec1, Rectangle rec2);
+bool CheckCollisionCircles(Vector2 center1, float radius1, Vector2 center2, float radius2);
+bool CheckCollisionCircleRec(Vector2 center, float radius, Rectangle rec);
+bool CheckCollisionPointCircle(Vector2 point, Vector2 center, float radius);
+bool CheckCollisionPointTriangle(Vector2 point, Vector2 p1, Vector2 p2, Vector2 p3);
+bool CheckCollisionLines(Vector2 startPos1, Vector2 endPos1, Vector2 startPos2, Vector2 endPos2, Vector2 *collisionPoint);
+Rectangle GetCollisionRec(Rectangle rec1, Rectangle rec2);   // Zero rectangle when they do not overlap
+
 //----------------------------------------------------------------------------------
 // Images and textures
 //----------------------------------------------------------------------------------
@@ -407,6 +441,15 @@ int GetSoundsPlaying(void);
 bool IsSoundPlaying(Sound sound);
 void SetSoundVolume(Sound sound, float volume);
 void SetSoundPitch(Sound sound, float pitch);
+
+// Waves: samples in memory to edit, export and make sounds of
+Wave LoadWave(const char *fileName);             // No data and zero counts on failure
+Sound LoadSoundFromWave(Wave wave);
+void UnloadWave(Wave wave);
+bool ExportWave(Wave wave, const char *fileName);   // .wav or .raw
+Wave WaveCopy(Wave wave);
+void WaveCrop(Wave *wave, int initSample, int finalSample);     // Frames initSample up to finalSample
+void WaveFormat(Wave *wave, int sampleRate, int sampleSize, int channels);
 
 Music LoadMusicStream(const char *fileName);     // No decoder on failure
 void UnloadMusicStream(Music music);

@@ -19,6 +19,7 @@ cp "$TESTS_DIR/../assets/ball.png" "$TESTS_DIR/../assets/hit.wav" "$TESTS_DIR/fi
 "$bin/zandor" game/ one two > unpacked.out 2> unpacked.err; status=$?
 check "the folder runs" "exit 0" "exit $status"
 check "the folder's game reads its second script and its arguments" "Hello from the one two" "$(cat unpacked.out)"
+check "the folder's game finds and lists its assets" "assets true true ball.png,hit.wav,music.ogg" "$(cat unpacked.out)"
 mv game/screenshot.png unpacked.png
 
 mkdir dist

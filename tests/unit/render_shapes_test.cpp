@@ -253,6 +253,44 @@ TEST_F(Canvas, RoundedRectangleCutsItsCorners)
                    { 200, 40, kBlack } });
 }
 
+// Regular polygons put their first corner straight below the centre and turn clockwise on
+// screen with the rotation.
+TEST_F(Canvas, PolygonsStartBelowTheCentreAndTurnClockwise)
+{
+    DrawPoly(Vector2{ 50, 50 }, 3, 20.0f, 0.0f, kRed);        // corners (50, 70), (67.3, 40), (32.7, 40)
+    DrawPoly(Vector2{ 120, 50 }, 3, 20.0f, 180.0f, kGreen);   // upside down: (120, 30) at the top
+    DrawPoly(Vector2{ 190, 50 }, 3, 20.0f, 90.0f, kBlue);     // first corner turned to the left, (170, 50)
+    DrawPoly(Vector2{ 50, 150 }, 4, 20.0f*sqrtf(2.0f), 45.0f, kWhite);   // the square 30..70
+    DrawPolyLines(Vector2{ 150.5f, 150.5f }, 4, 20.0f*sqrtf(2.0f), 45.0f, kWhite);  // outline 130.5..170.5
+    Snapshot();
+    ExpectPixels({ { 50, 65, kRed }, { 50, 45, kRed }, { 50, 35, kBlack }, { 50, 72, kBlack },
+                   { 120, 35, kGreen }, { 120, 55, kGreen }, { 120, 65, kBlack }, { 120, 28, kBlack },
+                   { 175, 50, kBlue }, { 198, 50, kBlue }, { 203, 50, kBlack }, { 168, 50, kBlack },
+                   { 31, 131, kWhite }, { 68, 168, kWhite }, { 50, 150, kWhite }, { 28, 150, kBlack }, { 50, 171, kBlack },
+                   { 130, 150, kWhite }, { 150, 130, kWhite }, { 170, 150, kWhite }, { 150, 170, kWhite },
+                   { 150, 150, kBlack }, { 135, 150, kBlack } });
+}
+
+TEST_F(Canvas, TriangleFanSharesItsFirstPointAndStripItsLastTwo)
+{
+    Vector2 two[2] = { { 10, 10 }, { 10, 50 } };
+    DrawTriangleFan(two, 2, kWhite);
+    DrawTriangleStrip(two, 2, kWhite);
+    Snapshot();
+    EXPECT_TRUE(AllBlack()) << "a fan or strip of two points drew something";
+
+    // Fan: the triangles below and right of (60, 60), nothing left of or above it
+    Vector2 fan[4] = { { 60, 60 }, { 40, 80 }, { 80, 80 }, { 80, 40 } };
+    DrawTriangleFan(fan, 4, kRed);
+    // Strip: two triangles filling the square 150..190 x 40..80, every one counter-clockwise
+    Vector2 strip[4] = { { 150, 40 }, { 150, 80 }, { 190, 40 }, { 190, 80 } };
+    DrawTriangleStrip(strip, 4, kGreen);
+    Snapshot();
+    ExpectPixels({ { 60, 75, kRed }, { 75, 60, kRed }, { 45, 60, kBlack }, { 60, 45, kBlack },
+                   { 155, 45, kGreen }, { 185, 75, kGreen }, { 170, 60, kGreen }, { 152, 78, kGreen }, { 188, 42, kGreen },
+                   { 195, 60, kBlack }, { 145, 60, kBlack } });
+}
+
 TEST_F(Canvas, RingLeavesItsHoleAndSectorItsQuarter)
 {
     DrawRing(Vector2{ 160, 120 }, 10.0f, 20.0f, 0.0f, 360.0f, 36, kWhite);

@@ -23,25 +23,28 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 AREAS = [
     ("Window", ["core/window", "core/cursor", "core/misc"]),
     ("Drawing and timing", ["core/drawing", "core/timing", "core/screen_space"]),
+    ("Files", ["core/file_helpers"]),
     ("Shapes", ["shapes/"]),
     ("Textures and images", ["textures/"]),
     ("Text", ["text/"]),
     ("Input", ["core/keyboard", "core/mouse", "core/touch", "core/gestures", "core/files"]),
     ("Gamepad", ["core/gamepad"]),
-    ("Audio", ["audio/device", "audio/sound"]),
+    ("Audio", ["audio/device", "audio/sound", "audio/wave"]),
     ("Music", ["audio/music"]),
     ("Value classes", ["models/"]),
 ]
 OTHER_AREA = "Other"
 
 # The value classes in the order the reference shows them.
-CLASS_ORDER = ["Vector2", "Rectangle", "Colour", "Camera2D", "Image", "Texture2D", "Font", "Sound", "Music"]
+CLASS_ORDER = ["Vector2", "Rectangle", "Colour", "Camera2D", "Image", "Texture2D", "Font", "Sound", "Music",
+               "Wave"]
 
 # Headings of the method groups inside an area, by binding file stem; others are capitalised.
 GROUP_TITLES = {"window": "Window and monitors", "misc": "Screenshots, flags, log, URL, clipboard",
                 "drawing": "Frame and drawing modes", "screen_space": "Screen and world space",
                 "files": "Dropped files", "device": "Audio device", "sound": "Sounds",
-                "music": "Music streams", "collision": "Collision", "textures": "Textures and images"}
+                "music": "Music streams", "collision": "Collision", "textures": "Textures and images",
+                "file_helpers": "Files and paths", "wave": "Waves"}
 
 # Constant groups: name prefix, title, area. The first matching prefix wins.
 CONSTANT_GROUPS = [

@@ -4,6 +4,7 @@
 
 #include "audio/audio.h"
 #include "audio/decoders/decoder.h"
+#include "audio/wave.h"
 #include "core/files.h"
 
 #include <samplerate.h>
@@ -12,8 +13,7 @@
 
 static const char *ChannelsName(int channels) { return (channels == 1) ? "Mono" : "Stereo"; }
 
-// Decodes by extension with the wave loader's log lines; false on failure.
-static bool DecodeWave(const char *fileName, const std::vector<unsigned char> &bytes, PcmData &pcm)
+bool DecodeWaveFile(const char *fileName, const std::vector<unsigned char> &bytes, PcmData &pcm)
 {
     const std::string ext = GetFileExtensionLower(fileName);
     if (ext == ".wav") {
@@ -69,8 +69,7 @@ static bool ConvertToDeviceFormat(const PcmData &pcm, unsigned deviceRate, std::
     return data.output_frames_gen > 0;
 }
 
-// Makes the sound's buffer from decoded frames; a zero Sound on failure.
-static Sound LoadSoundFromPcm(const PcmData &pcm)
+Sound LoadSoundFromPcm(const PcmData &pcm)
 {
     Sound sound = {};
     const unsigned deviceRate = AUDIO.deviceRate;
@@ -108,7 +107,7 @@ Sound LoadSound(const char *fileName)
     std::vector<unsigned char> bytes;
     if (LoadFileData(fileName, bytes)) {
         PcmData pcm;
-        if (DecodeWave(fileName, bytes, pcm)) sound = LoadSoundFromPcm(pcm);
+        if (DecodeWaveFile(fileName, bytes, pcm)) sound = LoadSoundFromPcm(pcm);
     }
     TraceLog(LOG_INFO, "WAVE: Unloaded wave data from RAM");
     return sound;

@@ -43,3 +43,35 @@ bool ReadArchiveFile(const char *fileName, std::vector<unsigned char> &data)
     if (!ok) data.clear();
     return ok;
 }
+
+// ".", "./" and the like: the archive's root, which ArchivePath gives as ""
+static bool NamesTheRoot(const char *path)
+{
+    if (path == nullptr || path[0] != '.') return false;
+    for (const char *c = path; *c; c++) {
+        if (*c != '.' && *c != '/') return false;
+        if (c[0] == '.' && c[1] == '.') return false;
+    }
+    return true;
+}
+
+ArchiveEntry ArchiveEntryAt(const char *path)
+{
+    if (!PHYSFS_isInit()) return ArchiveEntry::NONE;
+    std::string name = ArchivePath(path);
+    if (name.empty() && !NamesTheRoot(path)) return ArchiveEntry::NONE;
+    PHYSFS_Stat stat;
+    if (!PHYSFS_stat(name.c_str(), &stat)) return ArchiveEntry::NONE;
+    if (stat.filetype == PHYSFS_FILETYPE_REGULAR) return ArchiveEntry::FILE;
+    if (stat.filetype == PHYSFS_FILETYPE_DIRECTORY) return ArchiveEntry::DIRECTORY;
+    return ArchiveEntry::NONE;
+}
+
+void ListArchiveDirectory(const char *dirPath, std::vector<std::string> &names)
+{
+    if (ArchiveEntryAt(dirPath) != ArchiveEntry::DIRECTORY) return;
+    char **list = PHYSFS_enumerateFiles(ArchivePath(dirPath).c_str());
+    if (list == nullptr) return;
+    for (char **entry = list; *entry != nullptr; entry++) names.emplace_back(*entry);
+    PHYSFS_freeList(list);
+}

@@ -1,4 +1,5 @@
-// Working directory, path helpers and whole-file reading and writing.
+// Working directory, path helpers, whole-file reading and writing, and the file helpers of the
+// API (exists, names, text files).
 
 #include "engine.h"
 #include "core/files.h"
@@ -8,7 +9,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 static constexpr size_t MAX_PATH_LENGTH = 4096;
@@ -72,6 +75,12 @@ FileRead ReadWholeFile(const char *fileName, std::vector<unsigned char> &bytes, 
     bytes.clear();
     FILE *file = fopen(fileName, "rb");
     if (file == nullptr) return FileRead::MISSING;
+    // A directory opens too, and its end lies at a huge offset: nothing to read there
+    struct stat info;
+    if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
+        fclose(file);
+        return FileRead::UNREADABLE;
+    }
     long size = -1;
     if (fseek(file, 0, SEEK_END) == 0) size = ftell(file);
     FileRead result = FileRead::OK;
@@ -175,4 +184,85 @@ bool IsFileExtension(const char *fileName, const char *ext)
     std::string wanted(ext);
     for (char &c : wanted) c = (char)tolower((unsigned char)c);
     return GetFileExtensionLower(fileName) == wanted;
+}
+
+//----------------------------------------------------------------------------------
+// The file helpers of the API. A packed game's archive counts as the disk does: what the
+// loaders can read exists, and lists with the rest of its folder.
+//----------------------------------------------------------------------------------
+
+bool FileExists(const char *fileName)
+{
+    if (fileName == nullptr) return false;
+    if (ArchiveEntryAt(fileName) == ArchiveEntry::FILE) return true;
+    struct stat info;
+    return stat(fileName, &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+bool DirectoryExists(const char *dirPath)
+{
+    if (dirPath == nullptr) return false;
+    if (ArchiveEntryAt(dirPath) == ArchiveEntry::DIRECTORY) return true;
+    struct stat info;
+    return stat(dirPath, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// From the last '.', dot included ("a.tar.gz" gives ".gz"); NULL when there is none or the name
+// only starts with one (".hidden")
+const char *GetFileExtension(const char *fileName)
+{
+    const char *name = GetFileName(fileName);
+    if (name == nullptr) return nullptr;
+    const char *dot = strrchr(name, '.');
+    return (dot == nullptr || dot == name) ? nullptr : dot;
+}
+
+// After the last separator ('/' or '\'): "" for a path that ends in one
+const char *GetFileName(const char *filePath)
+{
+    if (filePath == nullptr) return nullptr;
+    const char *name = filePath;
+    for (const char *c = filePath; *c; c++)
+        if (*c == '/' || *c == '\\') name = c + 1;
+    return name;
+}
+
+const char *GetFileNameWithoutExt(const char *filePath)
+{
+    static char buffer[MAX_PATH_LENGTH];
+    buffer[0] = '\0';
+    const char *name = GetFileName(filePath);
+    if (name == nullptr) return buffer;
+    const char *extension = GetFileExtension(name);
+    size_t length = extension ? (size_t)(extension - name) : strlen(name);
+    length = std::min(length, sizeof buffer - 1);
+    memcpy(buffer, name, length);
+    buffer[length] = '\0';
+    return buffer;
+}
+
+// The whole file as a NUL-terminated text (which ends at its first NUL byte) for UnloadFileText,
+// or NULL with a warning
+char *LoadFileText(const char *fileName)
+{
+    std::string text;
+    if (!LoadFileText(fileName, text)) return nullptr;
+    char *copy = (char *)malloc(text.size() + 1);
+    if (copy == nullptr) return nullptr;
+    memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+void UnloadFileText(unsigned char *text)
+{
+    free(text);
+}
+
+bool SaveFileText(const char *fileName, char *text)
+{
+    if (text == nullptr) {
+        TraceLog(LOG_WARNING, "FILEIO: File text provided is not valid");
+        return false;
+    }
+    return SaveFileData(fileName, text, strlen(text));
 }

@@ -4,6 +4,7 @@
 
 #include "engine_host.h"
 #include "audio/audio.h"
+#include "audio/wave.h"
 #include "core/core.h"
 #include "core/hooks.h"
 #include "text/font.h"
@@ -49,6 +50,7 @@ void ReleaseLoadedResources(void)
 {
     if (IsAudioDeviceReady()) CloseAudioDevice();
     AudioBufferReleaseAll();
+    ReleaseAllWaves();
     ReleaseLoadedFonts();
     UnloadAllTextures();
     ReleaseAllImagePixels();

@@ -41,7 +41,11 @@ SHAPES = [
   [:draw_ring, [V, 10.0, 20.0, 0.0, 360.0, 36, C]],
   [:draw_ring_lines, [V, 10.0, 20.0, 0.0, 360.0, 36, C]],
   [:draw_triangle, [V, U, W, C]],
-  [:draw_triangle_lines, [V, U, W, C]]
+  [:draw_triangle_lines, [V, U, W, C]],
+  [:draw_triangle_fan, [[V, U, W], C]],
+  [:draw_triangle_strip, [[V, U, W], C]],
+  [:draw_poly, [V, 6, 20.0, 0.0, C]],
+  [:draw_poly_lines, [V, 6, 20.0, 0.0, C]]
 ]
 
 begin_drawing
@@ -92,6 +96,16 @@ assert('draw_line_strip: short strips draw nothing, bad elements raise first') d
   assert_raise(TypeError) { draw_line_strip(nil, C) }
 end
 
+assert('fans and strips: fewer than three points draw nothing, bad elements raise first') do
+  %i[draw_triangle_fan draw_triangle_strip].each do |name|
+    assert_nil send(name, [], C)
+    assert_nil send(name, [V, W], C)
+    assert_raise(TypeError, 'Vector2') { send(name, [V, W, C], C) }
+    assert_raise(TypeError) { send(name, [V, W, U.dup], C) }
+    assert_raise(TypeError, 'Array') { send(name, V, C) }
+  end
+end
+
 assert('out-of-range sizes and counts go through without harm') do
   assert_nil draw_rectangle(10, 10, -20, 20, C)
   assert_nil draw_circle(100, 100, -5, C)
@@ -105,6 +119,13 @@ assert('out-of-range sizes and counts go through without harm') do
   assert_nil draw_line_bezier(V, W, 1.0e6, C)
   assert_nil draw_circle(0, 0, 1.0e30, C)
   assert_nil draw_line_strip(Array.new(40_000) { |i| Vector2.new(i % 320, i % 240) }, C)
+  assert_nil draw_triangle_fan(Array.new(40_000) { |i| Vector2.new(i % 320, i % 240) }, C)
+  assert_nil draw_triangle_strip(Array.new(40_000) { |i| Vector2.new(i % 320, i % 240) }, C)
+  [-5, 0, 2, 2_000_000_000].each do |sides|
+    assert_nil draw_poly(V, sides, 20.0, 0.0, C)
+    assert_nil draw_poly_lines(V, sides, 20.0, 0.0, C)
+  end
+  assert_nil draw_poly(V, 5, -20.0, 1.0e30, C)
 end
 
 end_drawing

@@ -38,6 +38,7 @@ RESTORE = {
   set_mouse_scale: -> { set_mouse_scale(1, 1) },
   begin_scissor_mode: -> { end_scissor_mode },
   begin_mode2D: -> { end_mode2D },
+  save_file_text: -> { File.unlink('text') if File.exist?('text') },   # the good file name
 }
 WINDOW_SETTERS = %i[set_window_state clear_window_state set_window_size set_window_min_size
                     set_window_position set_window_monitor]
@@ -66,6 +67,7 @@ def good_records
     'Font' => load_font(fixture('fonts/tiny.fnt')),
     'Sound' => load_sound(fixture('audio/tone.wav')),
     'Music' => load_music_stream(fixture('audio/music.ogg')),
+    'Wave' => load_wave(fixture('audio/tone.wav')),
   }
 end
 
@@ -73,6 +75,7 @@ def unload_all(records)
   unload_texture(records['Texture2D'])
   unload_sound(records['Sound'])
   unload_music_stream(records['Music'])
+  unload_wave(records['Wave'])
 end
 
 def bad_records
@@ -94,6 +97,10 @@ def bad_records
   unload_texture(unloaded_texture)
   unload_sound(unloaded_sound)
   unload_music_stream(unloaded_music)
+  unloaded_wave = load_wave(fixture('audio/tone.wav'))
+  unload_wave(unloaded_wave)
+  recounted = load_wave(fixture('audio/tone.wav'))
+  recounted.sample_count = 2**31
   camera_view = Camera2D.new(Vector2.new(1, 2), Vector2.new(3, 4), 0, 1).target
   colour_view = load_image(fixture('images/rgba_2x3.png')).data[4]
   GC.start
@@ -115,6 +122,9 @@ def bad_records
     'a forged music stream' => Music.new(MUSIC_MODULE_XM, true, -1),
     'a music stream of another kind' => retyped,
     'an unloaded music stream' => unloaded_music,
+    'a forged wave' => Wave.new(2**31, 0, 7, 0),
+    'a wave counting more samples than it has' => recounted,
+    'an unloaded wave' => unloaded_wave,
     'a camera view after GC.start' => camera_view,
     'a colour view after GC.start' => colour_view,
     'a dup of a Vector2' => Vector2.new(1, 2).dup,
@@ -126,6 +136,7 @@ def bad_records
     'a dup of a Font' => Font.new(1, 2, 3).dup,
     'a dup of a Sound' => Sound.new(1).dup,
     'a dup of a Music' => Music.new(1, true, 1).dup,
+    'a dup of a Wave' => load_wave(fixture('audio/tone.wav')).dup,
   }
 end
 

@@ -1,0 +1,185 @@
+// Vector2 maths: the operators and methods that make `pos + vel * dt` read as it should.
+// Native because they run in game loops: a result built here skips Vector2.new and the readers
+// (a loop of `pos + vel * dt` runs about twice as fast as with the same methods in Ruby).
+//
+// Each reads the stored single-precision fields (as drawing does), computes in double and
+// answers a new Vector2 (fields rounded to single precision) or a Float. The operand is a
+// Vector2; `*` and `/` also take a number. Angles are degrees, as everywhere in the library:
+// `angle` is the direction from this point to the other, 0 to 360, and `rotate` turns by
+// degrees. A zero vector normalises to (0, 0), where dividing by its length would give NaN.
+// Division by zero follows Float: Infinity or NaN.
+//
+// `==`, `+`, `-`, `difference`, `scale`, `length`, `to_h` and `to_a` stay in vector2.rb.
+
+#include <cmath>
+
+#include "bindings/binding.hpp"
+
+static const double DEGREES_PER_RADIAN = 180.0 / M_PI;
+
+static Vector2
+vector_of(mrb_state *mrb, mrb_value self)
+{
+  return *(Vector2 *)mrb_data_get_ptr(mrb, self, &Vector2_type);
+}
+
+static mrb_value
+vector_result(mrb_state *mrb, double x, double y)
+{
+  return wrap_result(mrb, Vector2{ to_f32(x), to_f32(y) });
+}
+
+// The operand of * and /: a Vector2 acts component by component, a number on both components.
+static Vector2
+factor_of(mrb_state *mrb, mrb_value operand)
+{
+  if (mrb_data_p(operand)) return vector_of(mrb, operand);
+  float f = to_f32(mrb_as_float(mrb, operand));
+  return Vector2{ f, f };
+}
+
+static mrb_value
+mrb_Vector2_multiply(mrb_state *mrb, mrb_value self)
+{
+  mrb_value operand;
+  mrb_get_args(mrb, "o", &operand);
+
+  Vector2 v = vector_of(mrb, self), f = factor_of(mrb, operand);
+  return vector_result(mrb, (double)v.x * f.x, (double)v.y * f.y);
+}
+
+static mrb_value
+mrb_Vector2_divide(mrb_state *mrb, mrb_value self)
+{
+  mrb_value operand;
+  mrb_get_args(mrb, "o", &operand);
+
+  Vector2 v = vector_of(mrb, self), f = factor_of(mrb, operand);
+  return vector_result(mrb, (double)v.x / f.x, (double)v.y / f.y);
+}
+
+static mrb_value
+mrb_Vector2_negate(mrb_state *mrb, mrb_value self)
+{
+  Vector2 v = vector_of(mrb, self);
+  return vector_result(mrb, -v.x, -v.y);
+}
+
+static mrb_value
+mrb_Vector2_dot(mrb_state *mrb, mrb_value self)
+{
+  Vector2 *other;
+  mrb_get_args(mrb, "d", &other, &Vector2_type);
+
+  Vector2 v = vector_of(mrb, self);
+  return float_result(mrb, (double)v.x * other->x + (double)v.y * other->y);
+}
+
+// The z of the 3D cross product: positive when `other` lies clockwise on screen (y grows down).
+static mrb_value
+mrb_Vector2_cross(mrb_state *mrb, mrb_value self)
+{
+  Vector2 *other;
+  mrb_get_args(mrb, "d", &other, &Vector2_type);
+
+  Vector2 v = vector_of(mrb, self);
+  return float_result(mrb, (double)v.x * other->y - (double)v.y * other->x);
+}
+
+static mrb_value
+mrb_Vector2_length_sqr(mrb_state *mrb, mrb_value self)
+{
+  Vector2 v = vector_of(mrb, self);
+  return float_result(mrb, (double)v.x * v.x + (double)v.y * v.y);
+}
+
+static mrb_value
+mrb_Vector2_normalize(mrb_state *mrb, mrb_value self)
+{
+  Vector2 v = vector_of(mrb, self);
+  double length = std::hypot((double)v.x, (double)v.y);
+  if (length == 0.0) return vector_result(mrb, 0.0, 0.0);
+  return vector_result(mrb, v.x / length, v.y / length);
+}
+
+static mrb_value
+mrb_Vector2_distance(mrb_state *mrb, mrb_value self)
+{
+  Vector2 *other;
+  mrb_get_args(mrb, "d", &other, &Vector2_type);
+
+  Vector2 v = vector_of(mrb, self);
+  return float_result(mrb, std::hypot((double)other->x - v.x, (double)other->y - v.y));
+}
+
+static mrb_value
+mrb_Vector2_angle(mrb_state *mrb, mrb_value self)
+{
+  Vector2 *other;
+  mrb_get_args(mrb, "d", &other, &Vector2_type);
+
+  Vector2 v = vector_of(mrb, self);
+  double degrees = std::atan2((double)other->y - v.y, (double)other->x - v.x) * DEGREES_PER_RADIAN;
+  return float_result(mrb, degrees < 0.0 ? degrees + 360.0 : degrees);
+}
+
+static mrb_value
+mrb_Vector2_rotate(mrb_state *mrb, mrb_value self)
+{
+  mrb_float degrees;
+  mrb_get_args(mrb, "f", &degrees);
+
+  Vector2 v = vector_of(mrb, self);
+  double radians = degrees / DEGREES_PER_RADIAN;
+  double c = std::cos(radians), s = std::sin(radians);
+  return vector_result(mrb, v.x * c - v.y * s, v.x * s + v.y * c);
+}
+
+static mrb_value
+mrb_Vector2_lerp(mrb_state *mrb, mrb_value self)
+{
+  Vector2 *other;
+  mrb_float amount;
+  mrb_get_args(mrb, "df", &other, &Vector2_type, &amount);
+
+  Vector2 v = vector_of(mrb, self);
+  return vector_result(mrb, v.x + amount * ((double)other->x - v.x),
+                            v.y + amount * ((double)other->y - v.y));
+}
+
+// Steps at most `max_distance` towards the target and lands on it when it is that close.
+// A negative distance moves away from the target.
+static mrb_value
+mrb_Vector2_move_towards(mrb_state *mrb, mrb_value self)
+{
+  Vector2 *target;
+  mrb_float max_distance;
+  mrb_get_args(mrb, "df", &target, &Vector2_type, &max_distance);
+
+  Vector2 v = vector_of(mrb, self);
+  double dx = (double)target->x - v.x, dy = (double)target->y - v.y;
+  double distance = std::hypot(dx, dy);
+  if (distance == 0.0 || (max_distance >= 0 && distance <= max_distance)) {
+    return vector_result(mrb, target->x, target->y);
+  }
+  return vector_result(mrb, v.x + dx / distance * max_distance, v.y + dy / distance * max_distance);
+}
+
+void
+append_models_Vector2_maths(mrb_state *mrb)
+{
+  struct RClass *c = Vector2_class;
+
+  mrb_define_method(mrb, c, "*",            mrb_Vector2_multiply,     MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, c, "/",            mrb_Vector2_divide,       MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, c, "-@",           mrb_Vector2_negate,       MRB_ARGS_NONE());
+  mrb_define_method(mrb, c, "dot",          mrb_Vector2_dot,          MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, c, "cross",        mrb_Vector2_cross,        MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, c, "length_sqr",   mrb_Vector2_length_sqr,   MRB_ARGS_NONE());
+  mrb_define_method(mrb, c, "normalize",    mrb_Vector2_normalize,    MRB_ARGS_NONE());
+  mrb_define_method(mrb, c, "distance",     mrb_Vector2_distance,     MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, c, "angle",        mrb_Vector2_angle,        MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, c, "rotate",       mrb_Vector2_rotate,       MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, c, "lerp",         mrb_Vector2_lerp,         MRB_ARGS_REQ(2));
+  mrb_define_method(mrb, c, "move_towards", mrb_Vector2_move_towards, MRB_ARGS_REQ(2));
+}
