@@ -385,6 +385,17 @@ void DrawFPS(int posX, int posY);
 void DrawText(const char *text, int posX, int posY, int fontSize, Color color);
 void DrawTextEx(Font font, const char *text, Vector2 position, float fontSize, float spacing, Color tint);
 
+// Measuring, boxes, single glyphs and unloading
+Font LoadFontEx(const char *fileName, int fontSize, int *fontChars, int charsCount);   // NULL/0: 95 from the space
+void UnloadFont(Font font);                      // Fonts the engine loaded; others are left alone
+int MeasureText(const char *text, int fontSize); // Width in pixels in the built-in font
+Vector2 MeasureTextEx(Font font, const char *text, float fontSize, float spacing);
+void DrawTextRec(Font font, const char *text, Rectangle rec, float fontSize, float spacing, bool wordWrap, Color tint);
+void DrawTextRecEx(Font font, const char *text, Rectangle rec, float fontSize, float spacing, bool wordWrap, Color tint,
+                   int selectStart, int selectLength, Color selectTint, Color selectBackTint);
+void DrawTextCodepoint(Font font, int codepoint, Vector2 position, float fontSize, Color tint);
+int GetGlyphIndex(Font font, int codepoint);     // The fallback glyph's index for a missing code point
+
 //----------------------------------------------------------------------------------
 // Audio
 //----------------------------------------------------------------------------------
