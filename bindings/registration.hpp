@@ -55,3 +55,8 @@ void append_models_Rectangle(mrb_state *mrb);
 void append_models_Sound(mrb_state *mrb);
 void append_models_Texture2D(mrb_state *mrb);
 void append_models_Vector2(mrb_state *mrb);
+void append_models_RenderTexture2D(mrb_state *mrb);
+void append_models_NPatchInfo(mrb_state *mrb);
+
+// Groups of append_textures beyond its own methods
+void append_textures_render_texture(mrb_state *mrb);

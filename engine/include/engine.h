@@ -75,6 +75,24 @@ typedef struct Font {
     CharInfo *chars;        // glyph metrics
 } Font;
 
+// Textures: a render target and an n-patch description
+typedef struct RenderTexture {
+    unsigned int id;        // framebuffer name, 0 when none
+    Texture texture;        // what is drawn into it (its rows run bottom-up, as in OpenGL)
+    Texture depth;          // no depth buffer in 2D: id 0
+} RenderTexture;
+
+typedef RenderTexture RenderTexture2D;
+
+typedef struct NPatchInfo {
+    Rectangle source;       // the region of the texture
+    int left;               // border widths in texels
+    int top;
+    int right;
+    int bottom;
+    int layout;             // NPatchLayout
+} NPatchInfo;
+
 typedef struct rAudioBuffer rAudioBuffer;   // engine-internal playback buffer
 
 typedef struct AudioStream {
@@ -185,6 +203,31 @@ typedef enum {
 #include "constants/gestures.def"
 #undef GESTURE
 } Gestures;
+
+// Textures: sampling, wrapping, n-patch layouts; blending
+typedef enum {
+#define TEXTURE_FILTER(name, value) name = value,
+#include "constants/texture_filters.def"
+#undef TEXTURE_FILTER
+} TextureFilter;
+
+typedef enum {
+#define TEXTURE_WRAP(name, value) name = value,
+#include "constants/texture_wraps.def"
+#undef TEXTURE_WRAP
+} TextureWrap;
+
+typedef enum {
+#define NPATCH_LAYOUT(name, value) name = value,
+#include "constants/npatch_layouts.def"
+#undef NPATCH_LAYOUT
+} NPatchLayout;
+
+typedef enum {
+#define BLEND_MODE(name, value) name = value,
+#include "constants/blend_modes.def"
+#undef BLEND_MODE
+} BlendMode;
 
 #undef CONSTANT_GROUP
 
@@ -374,6 +417,26 @@ void DrawTexture(Texture2D texture, int posX, int posY, Color tint);
 void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint);
 Color Fade(Color color, float alpha);
 Image GetScreenData(void);                       // The window's pixels, 8-bit RGBA, top row first
+
+// Texture variants, sampling and updates
+void DrawTextureV(Texture2D texture, Vector2 position, Color tint);
+void DrawTextureEx(Texture2D texture, Vector2 position, float rotation, float scale, Color tint);
+void DrawTextureRec(Texture2D texture, Rectangle source, Vector2 position, Color tint);
+void DrawTextureQuad(Texture2D texture, Vector2 tiling, Vector2 offset, Rectangle quad, Color tint);
+void DrawTextureTiled(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, float scale, Color tint);
+void DrawTextureNPatch(Texture2D texture, NPatchInfo nPatchInfo, Rectangle dest, Vector2 origin, float rotation, Color tint);
+void UpdateTexture(Texture2D texture, const void *pixels);   // pixels of the texture's size and format
+void GenTextureMipmaps(Texture2D *texture);      // Updates texture->mipmaps
+void SetTextureFilter(Texture2D texture, int filter);   // TextureFilter
+void SetTextureWrap(Texture2D texture, int wrap);       // TextureWrap
+
+// Render textures and blending
+RenderTexture2D LoadRenderTexture(int width, int height);
+void UnloadRenderTexture(RenderTexture2D target);
+void BeginTextureMode(RenderTexture2D target);   // Draw into the target until EndTextureMode
+void EndTextureMode(void);
+void BeginBlendMode(int mode);                   // BlendMode, until EndBlendMode
+void EndBlendMode(void);
 
 //----------------------------------------------------------------------------------
 // Text and fonts
