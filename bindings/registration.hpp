@@ -60,3 +60,4 @@ void append_models_NPatchInfo(mrb_state *mrb);
 
 // Groups of append_textures beyond its own methods
 void append_textures_render_texture(mrb_state *mrb);
+void append_textures_images(mrb_state *mrb);

@@ -253,4 +253,5 @@ append_textures(mrb_state *mrb)
   load_registration_text(mrb, textures_rb, "textures.rb");
 
   append_textures_render_texture(mrb);
+  append_textures_images(mrb);
 }

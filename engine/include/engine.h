@@ -418,6 +418,32 @@ void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2
 Color Fade(Color color, float alpha);
 Image GetScreenData(void);                       // The window's pixels, 8-bit RGBA, top row first
 
+// Images made from nothing, copied, edited in place and drawn into (CPU)
+Image GenImageColor(int width, int height, Color color);
+Image GenImageGradientV(int width, int height, Color top, Color bottom);
+Image GenImageGradientH(int width, int height, Color left, Color right);
+Image GenImageGradientRadial(int width, int height, float density, Color inner, Color outer);
+Image GenImageChecked(int width, int height, int checksX, int checksY, Color col1, Color col2);
+Image GenImageWhiteNoise(int width, int height, float factor);
+Image ImageCopy(Image image);
+void ImageCrop(Image *image, Rectangle crop);
+void ImageResize(Image *image, int newWidth, int newHeight);      // Bilinear; 8-bit RGBA afterwards
+void ImageResizeNN(Image *image, int newWidth, int newHeight);    // Nearest neighbour
+void ImageFlipVertical(Image *image);
+void ImageFlipHorizontal(Image *image);
+void ImageRotateCW(Image *image);
+void ImageRotateCCW(Image *image);
+void ImageColorTint(Image *image, Color color);
+void ImageColorInvert(Image *image);
+void ImageColorGrayscale(Image *image);          // 8-bit grey afterwards
+void ImageColorContrast(Image *image, float contrast);   // -100 to 100
+void ImageColorBrightness(Image *image, int brightness); // -255 to 255
+void ImageColorReplace(Image *image, Color color, Color replace);
+void ImageDraw(Image *dst, Image src, Rectangle srcRec, Rectangle dstRec, Color tint);
+void ImageDrawRectangle(Image *dst, int posX, int posY, int width, int height, Color color);
+void ImageDrawText(Image *dst, const char *text, int posX, int posY, int fontSize, Color color);
+Color GetImageColor(Image image, int x, int y);  // Transparent black outside the image
+
 // Texture variants, sampling and updates
 void DrawTextureV(Texture2D texture, Vector2 position, Color tint);
 void DrawTextureEx(Texture2D texture, Vector2 position, float rotation, float scale, Color tint);

@@ -101,6 +101,8 @@ def bad_records
   unload_music_stream(unloaded_music)
   unloaded_target = load_render_texture(8, 8)
   unload_render_texture(unloaded_target)
+  unloaded_image = load_image(fixture('images/rgba_2x3.png'))
+  unload_image(unloaded_image)
   camera_view = Camera2D.new(Vector2.new(1, 2), Vector2.new(3, 4), 0, 1).target
   colour_view = load_image(fixture('images/rgba_2x3.png')).data[4]
   GC.start
@@ -137,6 +139,7 @@ def bad_records
     'a forged render texture' => RenderTexture2D.new(3, Texture2D.new(1, 1 << 30, -1, 1, 7), Texture2D.new(0, 0, 0, 0, 0)),
     'an n-patch of huge borders and an unknown layout' =>
       NPatchInfo.new(Rectangle.new(-1e30, 0, Float::NAN, 1e30), 2**31 - 1, -5, 0, 1 << 30, 99),
+    'an unloaded image' => unloaded_image,
     'a dup of a RenderTexture2D' => load_render_texture(4, 4).dup,
     'a dup of an NPatchInfo' => NPatchInfo.new(Rectangle.new(0, 0, 1, 1), 0, 0, 0, 0, 0).dup,
   }
