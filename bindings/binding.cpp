@@ -72,6 +72,27 @@ wrap_result(mrb_state *mrb, const Sound &value)
 }
 
 mrb_value
+wrap_result(mrb_state *mrb, const Rectangle &value)
+{
+  mrb_value object;
+  Rectangle *r = new_wrapper(mrb, value, Rectangle_class, &Rectangle_type, &object);
+  set_mirror(mrb, object, "@x",      mrb_float_value(mrb, r->x));
+  set_mirror(mrb, object, "@y",      mrb_float_value(mrb, r->y));
+  set_mirror(mrb, object, "@width",  mrb_float_value(mrb, r->width));
+  set_mirror(mrb, object, "@height", mrb_float_value(mrb, r->height));
+  return object;
+}
+
+mrb_value
+wrap_result(mrb_state *mrb, const RenderTexture2D &value)
+{
+  mrb_value object;
+  RenderTexture2D *t = new_wrapper(mrb, value, RenderTexture2D_class, &RenderTexture2D_type, &object);
+  setup_RenderTexture2D(mrb, object, t, t->id, t->texture, t->depth);
+  return object;
+}
+
+mrb_value
 wrap_result(mrb_state *mrb, const Music &value)
 {
   mrb_value object;

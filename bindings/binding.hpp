@@ -97,6 +97,17 @@ void setup_Sound(mrb_state *mrb, mrb_value self, Sound *sound, mrb_int sample_co
 void setup_Music(mrb_state *mrb, mrb_value self, Music *music,
                  mrb_int context_type, mrb_bool looping, mrb_int sample_count);
 
+// The texture value classes beyond the first nine: render targets and n-patch descriptions.
+// Their nested records are mirrored as copies (a Texture2D, a Rectangle).
+extern const struct mrb_data_type RenderTexture2D_type, NPatchInfo_type;
+extern struct RClass *RenderTexture2D_class, *NPatchInfo_class;
+void free_render_texture2d(mrb_state *mrb, void *pointer);
+void free_npatch_info(mrb_state *mrb, void *pointer);
+void setup_RenderTexture2D(mrb_state *mrb, mrb_value self, RenderTexture2D *target,
+                           mrb_int id, const Texture2D &texture, const Texture2D &depth);
+void setup_NPatchInfo(mrb_state *mrb, mrb_value self, NPatchInfo *info, const Rectangle &source,
+                      mrb_int left, mrb_int top, mrb_int right, mrb_int bottom, mrb_int layout);
+
 //----------------------------------------------------------------------------------
 // Wrapper results: a new object owning a copy of a structure the game library returned.
 // Neither new nor initialize runs; the copy is not entered in the ownership registry.
@@ -124,6 +135,7 @@ mrb_value wrap_result(mrb_state *mrb, const Wave &value);
 // answers a copy of their structures in C memory for one engine call (the caller frees it), with
 // their count; NULL with count 0 for an empty Array, and when memory runs out.
 Vector2 *copy_points(mrb_state *mrb, mrb_value points, int *count);
+mrb_value wrap_result(mrb_state *mrb, const RenderTexture2D &value);
 
 //----------------------------------------------------------------------------------
 // Value-class initialize and setters

@@ -62,3 +62,9 @@ void append_models_Wave(mrb_state *mrb);
 
 // Maths of the value classes, each registered by its class's append_models_ after its text.
 void append_models_Vector2_maths(mrb_state *mrb);
+void append_models_RenderTexture2D(mrb_state *mrb);
+void append_models_NPatchInfo(mrb_state *mrb);
+
+// Groups of append_textures beyond its own methods
+void append_textures_render_texture(mrb_state *mrb);
+void append_textures_images(mrb_state *mrb);

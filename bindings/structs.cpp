@@ -16,4 +16,8 @@ append_structs(mrb_state *mrb)
   append_models_Texture2D(mrb);
   append_models_Vector2(mrb);
   append_models_Wave(mrb);
+
+  // The texture classes beyond the first nine
+  append_models_RenderTexture2D(mrb);
+  append_models_NPatchInfo(mrb);
 }

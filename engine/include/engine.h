@@ -75,6 +75,24 @@ typedef struct Font {
     CharInfo *chars;        // glyph metrics
 } Font;
 
+// Textures: a render target and an n-patch description
+typedef struct RenderTexture {
+    unsigned int id;        // framebuffer name, 0 when none
+    Texture texture;        // what is drawn into it (its rows run bottom-up, as in OpenGL)
+    Texture depth;          // no depth buffer in 2D: id 0
+} RenderTexture;
+
+typedef RenderTexture RenderTexture2D;
+
+typedef struct NPatchInfo {
+    Rectangle source;       // the region of the texture
+    int left;               // border widths in texels
+    int top;
+    int right;
+    int bottom;
+    int layout;             // NPatchLayout
+} NPatchInfo;
+
 typedef struct rAudioBuffer rAudioBuffer;   // engine-internal playback buffer
 
 typedef struct AudioStream {
@@ -193,6 +211,31 @@ typedef enum {
 #include "constants/gestures.def"
 #undef GESTURE
 } Gestures;
+
+// Textures: sampling, wrapping, n-patch layouts; blending
+typedef enum {
+#define TEXTURE_FILTER(name, value) name = value,
+#include "constants/texture_filters.def"
+#undef TEXTURE_FILTER
+} TextureFilter;
+
+typedef enum {
+#define TEXTURE_WRAP(name, value) name = value,
+#include "constants/texture_wraps.def"
+#undef TEXTURE_WRAP
+} TextureWrap;
+
+typedef enum {
+#define NPATCH_LAYOUT(name, value) name = value,
+#include "constants/npatch_layouts.def"
+#undef NPATCH_LAYOUT
+} NPatchLayout;
+
+typedef enum {
+#define BLEND_MODE(name, value) name = value,
+#include "constants/blend_modes.def"
+#undef BLEND_MODE
+} BlendMode;
 
 #undef CONSTANT_GROUP
 
@@ -409,6 +452,52 @@ void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2
 Color Fade(Color color, float alpha);
 Image GetScreenData(void);                       // The window's pixels, 8-bit RGBA, top row first
 
+// Images made from nothing, copied, edited in place and drawn into (CPU)
+Image GenImageColor(int width, int height, Color color);
+Image GenImageGradientV(int width, int height, Color top, Color bottom);
+Image GenImageGradientH(int width, int height, Color left, Color right);
+Image GenImageGradientRadial(int width, int height, float density, Color inner, Color outer);
+Image GenImageChecked(int width, int height, int checksX, int checksY, Color col1, Color col2);
+Image GenImageWhiteNoise(int width, int height, float factor);
+Image ImageCopy(Image image);
+void ImageCrop(Image *image, Rectangle crop);
+void ImageResize(Image *image, int newWidth, int newHeight);      // Bilinear; 8-bit RGBA afterwards
+void ImageResizeNN(Image *image, int newWidth, int newHeight);    // Nearest neighbour
+void ImageFlipVertical(Image *image);
+void ImageFlipHorizontal(Image *image);
+void ImageRotateCW(Image *image);
+void ImageRotateCCW(Image *image);
+void ImageColorTint(Image *image, Color color);
+void ImageColorInvert(Image *image);
+void ImageColorGrayscale(Image *image);          // 8-bit grey afterwards
+void ImageColorContrast(Image *image, float contrast);   // -100 to 100
+void ImageColorBrightness(Image *image, int brightness); // -255 to 255
+void ImageColorReplace(Image *image, Color color, Color replace);
+void ImageDraw(Image *dst, Image src, Rectangle srcRec, Rectangle dstRec, Color tint);
+void ImageDrawRectangle(Image *dst, int posX, int posY, int width, int height, Color color);
+void ImageDrawText(Image *dst, const char *text, int posX, int posY, int fontSize, Color color);
+Color GetImageColor(Image image, int x, int y);  // Transparent black outside the image
+
+// Texture variants, sampling and updates
+void DrawTextureV(Texture2D texture, Vector2 position, Color tint);
+void DrawTextureEx(Texture2D texture, Vector2 position, float rotation, float scale, Color tint);
+void DrawTextureRec(Texture2D texture, Rectangle source, Vector2 position, Color tint);
+void DrawTextureQuad(Texture2D texture, Vector2 tiling, Vector2 offset, Rectangle quad, Color tint);
+void DrawTextureTiled(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, float scale, Color tint);
+void DrawTextureNPatch(Texture2D texture, NPatchInfo nPatchInfo, Rectangle dest, Vector2 origin, float rotation, Color tint);
+void UpdateTexture(Texture2D texture, const void *pixels);   // pixels of the texture's size and format
+void GenTextureMipmaps(Texture2D *texture);      // Updates texture->mipmaps
+void SetTextureFilter(Texture2D texture, int filter);   // TextureFilter
+void SetTextureWrap(Texture2D texture, int wrap);       // TextureWrap
+
+// Render textures and blending
+RenderTexture2D LoadRenderTexture(int width, int height);
+void UnloadRenderTexture(RenderTexture2D target);
+void BeginTextureMode(RenderTexture2D target);   // Draw into the target until EndTextureMode
+void EndTextureMode(void);
+void BeginBlendMode(int mode);                   // BlendMode, until EndBlendMode
+void EndBlendMode(void);
+
 //----------------------------------------------------------------------------------
 // Text and fonts
 //----------------------------------------------------------------------------------
@@ -419,6 +508,17 @@ void DrawFPS(int posX, int posY);
 void DrawText(const char *text, int posX, int posY, int fontSize, Color color);
 int MeasureText(const char *text, int fontSize);   // Width of DrawText's text in pixels (its widest line)
 void DrawTextEx(Font font, const char *text, Vector2 position, float fontSize, float spacing, Color tint);
+
+// Measuring, boxes, single glyphs and unloading
+Font LoadFontEx(const char *fileName, int fontSize, int *fontChars, int charsCount);   // NULL/0: 95 from the space
+void UnloadFont(Font font);                      // Fonts the engine loaded; others are left alone
+int MeasureText(const char *text, int fontSize); // Width in pixels in the built-in font
+Vector2 MeasureTextEx(Font font, const char *text, float fontSize, float spacing);
+void DrawTextRec(Font font, const char *text, Rectangle rec, float fontSize, float spacing, bool wordWrap, Color tint);
+void DrawTextRecEx(Font font, const char *text, Rectangle rec, float fontSize, float spacing, bool wordWrap, Color tint,
+                   int selectStart, int selectLength, Color selectTint, Color selectBackTint);
+void DrawTextCodepoint(Font font, int codepoint, Vector2 position, float fontSize, Color tint);
+int GetGlyphIndex(Font font, int codepoint);     // The fallback glyph's index for a missing code point
 
 //----------------------------------------------------------------------------------
 // Audio

@@ -38,6 +38,10 @@ struct ScriptConstant { const char *name; long long engineValue; };
 #define CONFIG_FLAG(name, scriptName, value, note) { #scriptName, name },
 #define TRACE_LOG_LEVEL(name, value, note) { #name, name },
 #define MUSIC_CONTEXT_TYPE(name, value) { #name, name },
+#define TEXTURE_FILTER(name, value) { #name, name },
+#define TEXTURE_WRAP(name, value) { #name, name },
+#define NPATCH_LAYOUT(name, value) { #name, name },
+#define BLEND_MODE(name, value) { #name, name },
 const ScriptConstant SCRIPT_CONSTANTS[] = {
 #include "constants/keyboard_keys.def"
 #include "constants/mouse_buttons.def"
@@ -48,7 +52,15 @@ const ScriptConstant SCRIPT_CONSTANTS[] = {
 #include "constants/config_flags.def"
 #include "constants/trace_log_levels.def"
 #include "constants/music_context_types.def"
+#include "constants/texture_filters.def"
+#include "constants/texture_wraps.def"
+#include "constants/npatch_layouts.def"
+#include "constants/blend_modes.def"
 };
+#undef TEXTURE_FILTER
+#undef TEXTURE_WRAP
+#undef NPATCH_LAYOUT
+#undef BLEND_MODE
 #undef KEYBOARD_KEY
 #undef ENGINE_KEY
 #undef MOUSE_BUTTON
@@ -80,7 +92,8 @@ const ColourRow COLOUR_ROWS[] = {
 #undef CONSTANT_GROUP
 
 // The name prefixes of the constant families the tables make
-const char *const FAMILIES[] = { "KEY_", "MOUSE_", "GAMEPAD_", "GESTURE_", "FLAG_", "LOG_", "MUSIC_" };
+const char *const FAMILIES[] = { "KEY_", "MOUSE_", "GAMEPAD_", "GESTURE_", "FLAG_", "LOG_", "MUSIC_",
+                                 "TEXTURE_FILTER_", "TEXTURE_WRAP_", "NPATCH_", "BLEND_" };
 
 bool InAFamily(const std::string &name)
 {

@@ -37,14 +37,15 @@ OTHER_AREA = "Other"
 
 # The value classes in the order the reference shows them.
 CLASS_ORDER = ["Vector2", "Rectangle", "Colour", "Camera2D", "Image", "Texture2D", "Font", "Sound", "Music",
-               "Wave"]
+               "Wave", "RenderTexture2D", "NPatchInfo"]
 
 # Headings of the method groups inside an area, by binding file stem; others are capitalised.
 GROUP_TITLES = {"window": "Window and monitors", "misc": "Screenshots, flags, log, URL, clipboard",
                 "drawing": "Frame and drawing modes", "screen_space": "Screen and world space",
                 "files": "Dropped files", "device": "Audio device", "sound": "Sounds",
                 "music": "Music streams", "collision": "Collision", "textures": "Textures and images",
-                "file_helpers": "Files and paths", "wave": "Waves"}
+                "file_helpers": "Files and paths", "wave": "Waves",
+                "render_texture": "Render textures and blending"}
 
 # Constant groups: name prefix, title, area. The first matching prefix wins.
 CONSTANT_GROUPS = [
@@ -58,6 +59,10 @@ CONSTANT_GROUPS = [
     ("GAMEPAD_AXIS_", "Gamepad axes", "Gamepad"),
     ("GAMEPAD_", "Gamepad", "Gamepad"),
     ("MUSIC_", "Music context types", "Music"),
+    ("TEXTURE_FILTER_", "Texture filters", "Textures and images"),
+    ("TEXTURE_WRAP_", "Texture wraps", "Textures and images"),
+    ("NPATCH_", "N-patch layouts", "Textures and images"),
+    ("BLEND_", "Blend modes", "Textures and images"),
 ]
 
 FORMAT_TYPES = {"i": "Integer", "f": "Float", "b": "any (truth value)", "z": "String",

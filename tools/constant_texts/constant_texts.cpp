@@ -33,6 +33,10 @@ struct Row {
 #define CONFIG_FLAG(name, scriptName, value, note) { #scriptName, #value, note },
 #define TRACE_LOG_LEVEL(name, value, note) { #name, #value, note },
 #define MUSIC_CONTEXT_TYPE(name, value) { #name, #value, "" },
+#define TEXTURE_FILTER(name, value) { #name, #value, "" },
+#define TEXTURE_WRAP(name, value) { #name, #value, "" },
+#define NPATCH_LAYOUT(name, value) { #name, #value, "" },
+#define BLEND_MODE(name, value) { #name, #value, "" },
 #define COLOUR(name, red, green, blue, alpha) \
     { #name, "Colour.new(" #red ", " #green ", " #blue ", " #alpha ")", "" },
 
@@ -62,6 +66,18 @@ static constexpr Row TRACE_LOG_LEVELS[] = {
 };
 static constexpr Row MUSIC_CONTEXT_TYPES[] = {
 #include "constants/music_context_types.def"
+};
+static constexpr Row TEXTURE_FILTERS[] = {
+#include "constants/texture_filters.def"
+};
+static constexpr Row TEXTURE_WRAPS[] = {
+#include "constants/texture_wraps.def"
+};
+static constexpr Row NPATCH_LAYOUTS[] = {
+#include "constants/npatch_layouts.def"
+};
+static constexpr Row BLEND_MODES[] = {
+#include "constants/blend_modes.def"
 };
 static constexpr Row COLOURS[] = {
 #include "constants/colours.def"
@@ -95,6 +111,10 @@ static constexpr Table TABLES[] = {
     MakeTable("config_flags", CONFIG_FLAGS, true),
     MakeTable("trace_log_levels", TRACE_LOG_LEVELS, true),
     MakeTable("music_context_types", MUSIC_CONTEXT_TYPES, true),
+    MakeTable("texture_filters", TEXTURE_FILTERS, true),
+    MakeTable("texture_wraps", TEXTURE_WRAPS, true),
+    MakeTable("npatch_layouts", NPATCH_LAYOUTS, true),
+    MakeTable("blend_modes", BLEND_MODES, true),
     MakeTable("colours", COLOURS, true),
 };
 

@@ -1,4 +1,4 @@
-// The frame: BeginDrawing/EndDrawing, clearing, the 2D camera and scissor modes, and the clocks
+// The frame: BeginDrawing/EndDrawing, clearing, the 2D camera, scissor and blend modes, and the clocks
 // (target frame time, frame time, FPS, elapsed time).
 
 #include "engine.h"
@@ -119,6 +119,27 @@ void EndScissorMode(void)
     if (!CoreRequireWindow(__func__)) return;
     RenderSetScissor(false, 0, 0, 0, 0);
 }
+
+// Begin blending mode (BlendMode); it replaces any mode already in use
+void BeginBlendMode(int mode)
+{
+    if (!CoreRequireWindow(__func__)) return;
+    RenderSetBlendMode(mode);
+}
+
+void EndBlendMode(void)
+{
+    if (!CoreRequireWindow(__func__)) return;
+    RenderSetBlendMode(BLEND_ALPHA);
+}
+
+// A window kept for the next run starts it blending as a new one does
+static void ResetBlendModeWithWindow(WindowChange change)
+{
+    if (change == WindowChange::EMPTYING) RenderSetBlendMode(BLEND_ALPHA);
+}
+
+[[maybe_unused]] static const bool windowHookAdded = CoreAddWindowHook(ResetBlendModeWithWindow);
 
 //----------------------------------------------------------------------------------
 // Timing

@@ -4,7 +4,7 @@
 // presenting and read-back.
 //
 // Nothing reaches GL until the buffer or the draw-call table fills, a mode changes (camera,
-// scissor) or the frame ends. A shape larger than the whole buffer is drawn across flushes.
+// scissor, render target, blend mode) or the frame ends. A shape larger than the whole buffer is drawn across flushes.
 //
 // Once the window's context has moved to the context thread (render/context_thread.h), a flush
 // hands its filled vertex buffer to that thread and goes on with another one: the script builds
@@ -109,6 +109,9 @@ struct Batch {
     Matrix4 modelview;
     int framebufferWidth, framebufferHeight;
     int width, height;          // logical size the projection maps
+    int screen[4];              // the window's framebuffer and logical sizes, while a target is bound
+    unsigned int target;        // the framebuffer drawn into; 0: the window
+    int blendMode;              // BlendMode
 
     int drawCallsThisFrame;
     int drawCallsLastFrame;
@@ -472,10 +475,9 @@ int RenderGetDrawCallsLastFrame(void)
     return BATCH.drawCallsLastFrame;
 }
 
-void RenderSetViewport(int framebufferWidth, int framebufferHeight, int width, int height)
+// Maps `width` x `height` logical pixels, origin top-left, onto the bound framebuffer
+static void ApplyViewport(Batch &b, int framebufferWidth, int framebufferHeight, int width, int height)
 {
-    Batch &b = BATCH;
-    if (!b.ready) return;
     b.framebufferWidth = framebufferWidth;
     b.framebufferHeight = framebufferHeight;
     b.width = width;
@@ -483,6 +485,58 @@ void RenderSetViewport(int framebufferWidth, int framebufferHeight, int width, i
     ContextPost([=] { glViewport(0, 0, framebufferWidth, framebufferHeight); });
     // Top-left origin, one unit per logical pixel
     b.projection = MatrixOrtho4(0.0f, (float)width, (float)height, 0.0f, -1.0f, 1.0f);
+}
+
+void RenderSetViewport(int framebufferWidth, int framebufferHeight, int width, int height)
+{
+    Batch &b = BATCH;
+    if (!b.ready) return;
+    const int screen[4] = { framebufferWidth, framebufferHeight, width, height };
+    memcpy(b.screen, screen, sizeof screen);
+    if (b.target == 0) ApplyViewport(b, framebufferWidth, framebufferHeight, width, height);
+}
+
+void RenderBeginTarget(unsigned int framebuffer, int width, int height)
+{
+    Batch &b = BATCH;
+    if (!b.ready || framebuffer == 0) return;
+    RenderFlush();
+    b.target = framebuffer;
+    b.modelview = MatrixIdentity4();
+    ContextPost([framebuffer] { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); });
+    ApplyViewport(b, width, height, width, height);
+}
+
+void RenderEndTarget(void)
+{
+    Batch &b = BATCH;
+    if (!b.ready || b.target == 0) return;
+    RenderFlush();
+    b.target = 0;
+    b.modelview = MatrixIdentity4();
+    ContextPost([] { glBindFramebuffer(GL_FRAMEBUFFER, 0); });
+    ApplyViewport(b, b.screen[0], b.screen[1], b.screen[2], b.screen[3]);
+}
+
+// The GL blend state of each BlendMode: source factor, destination factor, equation
+static void ApplyBlendMode(int mode)
+{
+    switch (mode) {
+        case BLEND_ADDITIVE:        glBlendFunc(GL_SRC_ALPHA, GL_ONE); glBlendEquation(GL_FUNC_ADD); break;
+        case BLEND_MULTIPLIED:      glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); glBlendEquation(GL_FUNC_ADD); break;
+        case BLEND_ADD_COLORS:      glBlendFunc(GL_ONE, GL_ONE); glBlendEquation(GL_FUNC_ADD); break;
+        case BLEND_SUBTRACT_COLORS: glBlendFunc(GL_ONE, GL_ONE); glBlendEquation(GL_FUNC_SUBTRACT); break;
+        default:                    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); glBlendEquation(GL_FUNC_ADD); break;
+    }
+}
+
+void RenderSetBlendMode(int mode)
+{
+    Batch &b = BATCH;
+    if (!b.ready || mode < BLEND_ALPHA || mode > BLEND_SUBTRACT_COLORS || mode == b.blendMode) return;
+    RenderFlush();
+    b.blendMode = mode;
+    ContextPost([mode] { ApplyBlendMode(mode); });
 }
 
 void RenderSetModelview(const float *matrix)
@@ -535,7 +589,7 @@ void RenderClear(Color color)
 static ProgramKind ChooseProgram(const Batch &b, const DrawCall &call)
 {
     if (call.texture == b.whiteTexture && b.programs[PROGRAM_COLOUR].program) return PROGRAM_COLOUR;
-    if (!call.translucent && b.programs[PROGRAM_CUTOUT].program && RenderTextureSamplesClearOrOpaque(call.texture))
+    if (b.blendMode == BLEND_ALPHA && !call.translucent && b.programs[PROGRAM_CUTOUT].program && RenderTextureSamplesClearOrOpaque(call.texture))
         return PROGRAM_CUTOUT;
     return PROGRAM_TEXTURED;
 }
@@ -593,7 +647,8 @@ void RenderFlush(void)
             const ProgramKind kind = ChooseProgram(b, call);
             // Alpha 1 blends to the source and alpha 0 to the destination: only other alphas
             // need blending
-            const bool blend = (kind == PROGRAM_TEXTURED) || call.translucent;
+            // under alpha blending: the other modes change even what opaque pixels give
+            const bool blend = (kind == PROGRAM_TEXTURED) || call.translucent || b.blendMode != BLEND_ALPHA;
             draws.push_back(GlDraw{ call.primitive == RENDER_LINES ? (GLenum)GL_LINES : (GLenum)GL_TRIANGLES,
                                     call.texture, call.first, call.count, kind, blend });
         }
@@ -678,10 +733,13 @@ std::vector<Color> RenderReadScreenPixels(int width, int height)
     if (width <= 0 || height <= 0) return pixels;
 
     std::vector<Color> bottomUp((size_t)width*height);
+    const unsigned int target = BATCH.target;
     ContextRun([&] {
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        if (target != 0) glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);    // the window, not the target
         glReadBuffer(GL_BACK);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+        if (target != 0) glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
     });
 
     // GL's rows start at the bottom; ours at the top. Alpha is forced opaque.

@@ -50,6 +50,13 @@ unsigned int RenderWhiteTextureId(void);
 int RenderGetDrawCallsLastFrame(void);          // GL draw calls issued during the last frame
 bool RenderIsReady(void);                       // A GL context exists
 
+// Render targets and blending (render/batch.cpp). While a target is bound everything drawn and
+// cleared goes into it, mapped like the window (origin top-left) onto its width x height; the
+// window's viewport comes back with RenderEndTarget. Both flush first, and reset the model-view.
+void RenderBeginTarget(unsigned int framebuffer, int width, int height);
+void RenderEndTarget(void);
+void RenderSetBlendMode(int mode);              // BlendMode; flushes first when it changes
+
 // Read-back of the window's framebuffer: width*height RGBA colours, top row first.
 std::vector<Color> RenderReadScreenPixels(int width, int height);
 
@@ -59,6 +66,16 @@ std::vector<Color> RenderReadScreenPixels(int width, int height);
 unsigned int RenderLoadTexture(const void *data, int width, int height, int format, int mipmaps);
 void RenderUnloadTexture(unsigned int id);
 void RenderSetTextureFilterLinear(unsigned int id, bool linear);
+void RenderSetTextureFilter(unsigned int id, int filter);   // TextureFilter
+void RenderSetTextureWrap(unsigned int id, int wrap);       // TextureWrap
+// Replaces the base level's pixels (width x height of `format`, as uploaded).
+void RenderUpdateTexture(unsigned int id, int width, int height, int format, const void *pixels);
+// Makes the mipmap chain from the base level; answers the number of levels (1: none made).
+int RenderGenTextureMipmaps(unsigned int id, int width, int height);
+// A framebuffer with a new RGBA texture of width x height as its colour (repeat, nearest).
+// False, with a warning, when the driver refuses it.
+bool RenderLoadTarget(int width, int height, unsigned int *framebuffer, unsigned int *texture);
+void RenderUnloadTarget(unsigned int framebuffer, unsigned int texture);
 bool RenderIsTexture(unsigned int id);          // A texture of the current GL context
 void RenderForgetTextures(void);                // The context is gone: none is any more
 // Every sample of the texture is fully transparent or fully opaque: nearest filtering and texels

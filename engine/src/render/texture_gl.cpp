@@ -294,3 +294,146 @@ void RenderForgetTextures(void)
 {
     traits.clear();
 }
+
+//----------------------------------------------------------------------------------
+// Sampling, updates, mipmaps and render targets
+//----------------------------------------------------------------------------------
+
+void RenderSetTextureFilter(unsigned int id, int filter)
+{
+    if (id == 0 || !RenderIsReady() || filter < TEXTURE_FILTER_POINT || filter > TEXTURE_FILTER_ANISOTROPIC_16X) return;
+    const bool linear = filter != TEXTURE_FILTER_POINT;
+    ContextPost([id, filter, linear] {
+        TextureBinding binding(id);
+        GLint levels = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &levels);
+        GLint minFilter = linear ? GL_LINEAR : GL_NEAREST;
+        if (levels > 0) minFilter = !linear ? GL_NEAREST_MIPMAP_NEAREST
+                                  : filter == TEXTURE_FILTER_BILINEAR ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+        if (filter >= TEXTURE_FILTER_ANISOTROPIC_4X && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+            static const float LEVELS[] = { 4.0f, 8.0f, 16.0f };
+            GLfloat most = 1.0f;
+            glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+            const float wanted = LEVELS[filter - TEXTURE_FILTER_ANISOTROPIC_4X];
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, wanted < most ? wanted : most);
+        }
+    });
+    auto found = traits.find(id);
+    if (found != traits.end()) found->second.linear = linear;
+}
+
+void RenderSetTextureWrap(unsigned int id, int wrap)
+{
+    static const GLint MODES[] = { GL_REPEAT, GL_CLAMP_TO_EDGE, GL_MIRRORED_REPEAT, GL_MIRROR_CLAMP_TO_EDGE };
+    if (id == 0 || !RenderIsReady() || wrap < TEXTURE_WRAP_REPEAT || wrap > TEXTURE_WRAP_MIRROR_CLAMP) return;
+    const GLint mode = MODES[wrap];
+    ContextPost([id, mode] {
+        TextureBinding binding(id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+    });
+}
+
+void RenderUpdateTexture(unsigned int id, int width, int height, int format, const void *pixels)
+{
+    GlFormat gl;
+    if (id == 0 || !RenderIsReady() || pixels == nullptr || width <= 0 || height <= 0) return;
+    bool described = false;
+    ContextRun([&] {
+        described = DescribeFormat(format, gl) && !gl.compressed;
+        if (!described) return;
+        TextureBinding binding(id);
+        GLint previousAlignment = 4;
+        glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, gl.format, gl.type, pixels);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
+    });
+    if (!described) {
+        TraceLog(LOG_WARNING, "TEXTURE: [ID %i] Failed to update texture", id);
+        return;
+    }
+    auto found = traits.find(id);
+    if (found != traits.end())
+        found->second.clearOrOpaque = TexelsAreClearOrOpaque((const unsigned char *)pixels, (size_t)width*height, format);
+}
+
+int RenderGenTextureMipmaps(unsigned int id, int width, int height)
+{
+    if (id == 0 || !RenderIsReady() || width <= 0 || height <= 0) return 1;
+    int levels = 1;
+    for (int side = width > height ? width : height; side > 1; side /= 2) levels++;
+    ContextRun([&] {
+        TextureBinding binding(id);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    });
+    auto found = traits.find(id);
+    if (found != traits.end()) found->second.linear = true;
+    TraceLog(LOG_INFO, "TEXTURE: [ID %i] Mipmaps generated automatically, total: %i", id, levels);
+    return levels;
+}
+
+bool RenderLoadTarget(int width, int height, unsigned int *framebuffer, unsigned int *texture)
+{
+    *framebuffer = 0;
+    *texture = 0;
+    if (!RenderIsReady() || width <= 0 || height <= 0) return false;
+    GLuint fbo = 0, id = 0;
+    ContextRun([&] {
+        while (glGetError() != GL_NO_ERROR) {}
+        id = NewTextureName();
+        if (id == 0) return;
+        {
+            TextureBinding binding(id);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        }
+        GLint previous = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (complete) {
+            // A new target starts transparent black, as the library's does
+            glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)previous);
+        if (!complete || glGetError() != GL_NO_ERROR) {
+            glDeleteFramebuffers(1, &fbo);
+            glDeleteTextures(1, &id);
+            fbo = id = 0;
+        }
+    });
+    if (fbo == 0) {
+        TraceLog(LOG_WARNING, "FBO: Framebuffer object can not be created");
+        return false;
+    }
+    traits[id] = TextureTraits{ false, false };
+    TraceLog(LOG_INFO, "TEXTURE: [ID %i] Texture loaded successfully (%ix%i - 1 mipmaps)", id, width, height);
+    TraceLog(LOG_INFO, "FBO: [ID %i] Framebuffer object created successfully", fbo);
+    *framebuffer = fbo;
+    *texture = id;
+    return true;
+}
+
+void RenderUnloadTarget(unsigned int framebuffer, unsigned int texture)
+{
+    if (!RenderIsReady()) return;
+    ContextPost([framebuffer, texture] {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &texture);
+    });
+    traits.erase(texture);
+    TraceLog(LOG_INFO, "FBO: [ID %i] Unloaded framebuffer object successfully", framebuffer);
+}

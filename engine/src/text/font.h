@@ -26,6 +26,8 @@ struct GlyphSet {
 };
 void RegisterFontTables(const Font &font);
 void ForgetFontTables(const CharInfo *chars);
+// The font's tables stay known but hold no glyphs: its records draw nothing (UnloadFont).
+void EmptyFontTables(const CharInfo *chars);
 // Frees the glyph tables of every font LoadFont made (their textures go with the textures).
 void ReleaseLoadedFonts(void);
 // The glyph set to draw `font` with: its own tables clamped to their real size, or the
@@ -35,6 +37,8 @@ bool ResolveFont(const Font &font, GlyphSet &set);
 // (the underscore when the table starts at the space), else to '?', else to glyph 0; -1 for an
 // empty set.
 int GetGlyphIndexIn(const GlyphSet &set, int codepoint);
+// How far the pen moves after glyph `index`, at the set's base size, without spacing.
+float GlyphAdvance(const GlyphSet &set, int index);
 
 // Next code point of UTF-8 text and the bytes it took; '?' for invalid input. Never reads
 // past a NUL.
@@ -53,6 +57,9 @@ struct FontAtlas {
 // TrueType/OpenType outlines through FreeType at `fontSize` pixels for `count` code points from
 // `firstCodepoint`, packed with `padding` pixels around each glyph.
 bool RasterizeFont(const unsigned char *bytes, size_t size, int fontSize, int firstCodepoint, int count,
+                   int padding, FontAtlas &atlas);
+// The same for the given code points, in their order (one a font lacks gets its missing glyph).
+bool RasterizeFont(const unsigned char *bytes, size_t size, int fontSize, const std::vector<int> &codepoints,
                    int padding, FontAtlas &atlas);
 
 // AngelCode BMFont text descriptions.

@@ -1,5 +1,5 @@
-// The built-in font: our own proportional 10-pixel design (font_default.txt), laid out in a
-// 128x128 grey+alpha atlas with one pixel between glyphs. White glyphs, coverage in alpha.
+// The built-in font: our own proportional 10-pixel design (font_default.txt) of printable ASCII
+// and Latin-1, laid out in a 128x128 grey+alpha atlas with one pixel between glyphs. White glyphs, coverage in alpha.
 
 #include "engine.h"
 #include "render/render.h"
@@ -30,7 +30,7 @@ static void BuildTables()
             y += FONT_DEFAULT_HEIGHT + 1;
         }
         defaultRecs[i] = { (float)x, (float)y, (float)width, (float)FONT_DEFAULT_HEIGHT };
-        defaultChars[i].value = FONT_DEFAULT_FIRST + i;
+        defaultChars[i].value = FONT_DEFAULT_CODEPOINTS[i];
         x += width + 1;
     }
     defaultFont.baseSize = FONT_DEFAULT_HEIGHT;

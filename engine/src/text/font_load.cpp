@@ -21,7 +21,7 @@ static constexpr int TTF_GLYPH_COUNT = 95;
 static constexpr int TTF_PADDING = 4;
 static constexpr int IMAGE_FONT_MAX_GLYPHS = 256;
 
-// The tables of every font loaded, kept until ReleaseLoadedFonts (scripts cannot unload fonts).
+// The tables of every font loaded, kept until ReleaseLoadedFonts (UnloadFont releases the atlas).
 static std::vector<Font> keptFonts;
 
 // A font whose tables the engine owns until ReleaseLoadedFonts.
@@ -46,12 +46,15 @@ static Font KeepFont(int baseSize, int padding, Texture2D texture, const std::ve
 // TrueType / OpenType
 //----------------------------------------------------------------------------------
 
-static Font LoadFontTTF(const char *fileName)
+// The glyphs of `codepoints` at `fontSize` pixels; an empty list means the 95 from the space on.
+static Font LoadFontTTF(const char *fileName, int fontSize, std::vector<int> codepoints)
 {
     std::vector<unsigned char> bytes;
     if (!LoadFileData(fileName, bytes)) return Font{};
+    if (codepoints.empty())
+        for (int i = 0; i < TTF_GLYPH_COUNT; i++) codepoints.push_back(TTF_FIRST_CODEPOINT + i);
     FontAtlas atlas;
-    if (!RasterizeFont(bytes.data(), bytes.size(), TTF_BASE_SIZE, TTF_FIRST_CODEPOINT, TTF_GLYPH_COUNT, TTF_PADDING, atlas)) {
+    if (!RasterizeFont(bytes.data(), bytes.size(), fontSize, codepoints, TTF_PADDING, atlas)) {
         TraceLog(LOG_WARNING, "FONT: Failed to process TTF font data");
         return Font{};
     }
@@ -238,20 +241,53 @@ std::vector<Rectangle> ScanImageFont(const Color *pixels, int width, int height,
     return recs;
 }
 
-Font LoadFont(const char *fileName)
+// What LoadFont and LoadFontEx answer for a loaded font, or for none.
+static Font FinishLoad(Font font, const char *fileName)
 {
-    Font font = {};
-    if (fileName != nullptr) {
-        if (IsFileExtension(fileName, ".ttf") || IsFileExtension(fileName, ".otf")) font = LoadFontTTF(fileName);
-        else if (IsFileExtension(fileName, ".fnt")) font = LoadFontBMF(fileName);
-        else font = LoadFontImage(fileName);
-    }
     if (font.texture.id == 0) {
         TraceLog(LOG_WARNING, "FONT: [%s] Failed to load font texture -> Using default font", fileName ? fileName : "");
         return GetFontDefault();
     }
     RenderSetTextureFilterLinear(font.texture.id, false);
     return font;
+}
+
+Font LoadFont(const char *fileName)
+{
+    Font font = {};
+    if (fileName != nullptr) {
+        if (IsFileExtension(fileName, ".ttf") || IsFileExtension(fileName, ".otf"))
+            font = LoadFontTTF(fileName, TTF_BASE_SIZE, {});
+        else if (IsFileExtension(fileName, ".fnt")) font = LoadFontBMF(fileName);
+        else font = LoadFontImage(fileName);
+    }
+    return FinishLoad(font, fileName);
+}
+
+// Outline fonts are rendered at `fontSize` for the given code points (NULL or a count of 0: the
+// 95 from the space on); any other file loads as LoadFont would.
+Font LoadFontEx(const char *fileName, int fontSize, int *fontChars, int charsCount)
+{
+    if (fileName == nullptr || !(IsFileExtension(fileName, ".ttf") || IsFileExtension(fileName, ".otf")))
+        return LoadFont(fileName);
+    std::vector<int> codepoints;
+    if (fontChars != nullptr && charsCount > 0) codepoints.assign(fontChars, fontChars + charsCount);
+    return FinishLoad(LoadFontTTF(fileName, fontSize, codepoints), fileName);
+}
+
+// Releases the atlas of a font LoadFont or LoadFontEx made; any other record (the built-in
+// font, Font.new, one already unloaded) is left alone. The glyph tables stay, emptied, until the
+// script ends, so records of the font still recognise it and draw nothing.
+void UnloadFont(Font font)
+{
+    for (Font &kept : keptFonts) {
+        if (kept.chars != font.chars || kept.chars == nullptr || kept.texture.id == 0) continue;
+        UnloadEngineTexture(kept.texture);
+        kept.texture = Texture2D{};
+        EmptyFontTables(kept.chars);
+        TraceLog(LOG_INFO, "FONT: Unloaded font data from RAM and VRAM");
+        return;
+    }
 }
 
 void ReleaseLoadedFonts(void)

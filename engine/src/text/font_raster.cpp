@@ -43,6 +43,16 @@ static int NextPowerOfTwo(double value)
 bool RasterizeFont(const unsigned char *bytes, size_t size, int fontSize, int firstCodepoint, int count,
                    int padding, FontAtlas &atlas)
 {
+    if (count <= 0) return false;
+    std::vector<int> codepoints((size_t)count);
+    for (int i = 0; i < count; i++) codepoints[(size_t)i] = firstCodepoint + i;
+    return RasterizeFont(bytes, size, fontSize, codepoints, padding, atlas);
+}
+
+bool RasterizeFont(const unsigned char *bytes, size_t size, int fontSize, const std::vector<int> &codepoints,
+                   int padding, FontAtlas &atlas)
+{
+    const int count = (int)codepoints.size();
     if (bytes == nullptr || size == 0 || fontSize <= 0 || fontSize > MAX_FONT_SIZE || count <= 0) return false;
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) return false;
@@ -63,7 +73,7 @@ bool RasterizeFont(const unsigned char *bytes, size_t size, int fontSize, int fi
         atlas.chars.assign((size_t)count, CharInfo{});
         bitmaps.resize((size_t)count);
         for (int i = 0; i < count && ok; i++) {
-            const int codepoint = firstCodepoint + i;
+            const int codepoint = codepoints[(size_t)i];
             CharInfo &glyph = atlas.chars[(size_t)i];
             glyph.value = codepoint;
             const FT_GlyphSlot slot = face->glyph;

@@ -34,6 +34,12 @@ void ForgetFontTables(const CharInfo *chars)
     fontTables.Remove(chars);
 }
 
+void EmptyFontTables(const CharInfo *chars)
+{
+    Tables *tables = fontTables.Find(chars);
+    if (tables != nullptr) tables->count = 0;
+}
+
 bool ResolveFont(const Font &font, GlyphSet &set)
 {
     const Font builtIn = GetFontDefault();
@@ -98,6 +104,20 @@ int GetNextCodepoint(const char *text, int *bytesProcessed)
     return '?';                                                         // stray continuation, F5..FF
 }
 
+float GlyphAdvance(const GlyphSet &set, int index)
+{
+    const int advance = set.chars[index].advanceX;
+    return advance != 0 ? (float)advance : set.recs[index].width;
+}
+
+int GetGlyphIndex(Font font, int codepoint)
+{
+    GlyphSet set;
+    if (!ResolveFont(font, set)) return 0;
+    const int index = GetGlyphIndexIn(set, codepoint);
+    return index < 0 ? 0 : index;
+}
+
 // One glyph with its padding, scaled from the set's base size to `fontSize`.
 static void DrawGlyph(const GlyphSet &set, int index, Vector2 position, float fontSize, Color tint)
 {
@@ -134,9 +154,58 @@ void DrawTextEx(Font font, const char *text, Vector2 position, float fontSize, f
         if (index < 0) continue;
         if (codepoint != ' ' && codepoint != '\t')
             DrawGlyph(set, index, Vector2{ position.x + offsetX, position.y + (float)offsetY }, fontSize, tint);
-        const int advance = set.chars[index].advanceX;
-        offsetX += (advance != 0 ? (float)advance : set.recs[index].width)*scale + spacing;
+        offsetX += GlyphAdvance(set, index)*scale + spacing;
     }
+}
+
+void DrawTextCodepoint(Font font, int codepoint, Vector2 position, float fontSize, Color tint)
+{
+    GlyphSet set;
+    if (!ResolveFont(font, set)) return;
+    const int index = GetGlyphIndexIn(set, codepoint);
+    if (index >= 0) DrawGlyph(set, index, position, fontSize, tint);
+}
+
+// The size DrawTextEx gives the text: the widest line's advances and the spacing between its
+// glyphs, by the lines' height (a line break adds one and a half base sizes). Text without
+// glyphs measures 0 wide.
+Vector2 MeasureTextEx(Font font, const char *text, float fontSize, float spacing)
+{
+    GlyphSet set;
+    if (text == nullptr || !ResolveFont(font, set)) return Vector2{ 0.0f, 0.0f };
+    const float scale = fontSize/(float)set.baseSize;
+
+    float lineWidth = 0.0f, widest = 0.0f;
+    int lineGlyphs = 0, mostGlyphs = 0;
+    float height = (float)set.baseSize;
+    for (size_t i = 0; text[i] != '\0';) {
+        int bytes = 0;
+        const int codepoint = GetNextCodepoint(text + i, &bytes);
+        i += codepoint == '?' ? 1 : (size_t)bytes;
+        if (codepoint == '\n') {
+            widest = lineWidth > widest ? lineWidth : widest;
+            lineWidth = 0.0f;
+            lineGlyphs = 0;
+            height += (float)set.baseSize*1.5f;
+            continue;
+        }
+        const int index = GetGlyphIndexIn(set, codepoint);
+        if (index < 0) continue;
+        lineWidth += GlyphAdvance(set, index);
+        lineGlyphs++;
+        mostGlyphs = lineGlyphs > mostGlyphs ? lineGlyphs : mostGlyphs;
+    }
+    widest = lineWidth > widest ? lineWidth : widest;
+    const float gaps = mostGlyphs > 0 ? (float)(mostGlyphs - 1) : 0.0f;
+    return Vector2{ widest*scale + gaps*spacing, height*scale };
+}
+
+int MeasureText(const char *text, int fontSize)
+{
+    const Font font = GetFontDefault();
+    if (font.texture.id == 0) return 0;
+    if (fontSize < 10) fontSize = 10;
+    return (int)MeasureTextEx(font, text, (float)fontSize, (float)(fontSize/10)).x;
 }
 
 void DrawText(const char *text, int posX, int posY, int fontSize, Color color)

@@ -93,6 +93,53 @@ void UnloadEngineTexture(Texture2D texture)
     if (IsTextureLive(texture.id)) ReleaseTexture(texture.id);
 }
 
+void AdoptEngineTexture(unsigned int id)
+{
+    if (id != 0) liveTextures.Adopt(id, TextureOwner::ENGINE);
+}
+
+void ForgetEngineTexture(unsigned int id)
+{
+    liveTextures.Remove(id);
+}
+
+//----------------------------------------------------------------------------------
+// Updates, mipmaps and sampling
+//----------------------------------------------------------------------------------
+
+// `pixels` hold the base level in the texture's size and format; an engine buffer too small
+// for that is refused.
+void UpdateTexture(Texture2D texture, const void *pixels)
+{
+    if (!IsTextureLive(texture.id) || pixels == nullptr) return;
+    const size_t needed = GetPixelDataSize(texture.width, texture.height, texture.format);
+    if (needed == 0 || !ImagePixelsCover(Image{ const_cast<void *>(pixels), texture.width, texture.height, 1, texture.format }, needed))
+        return;
+    RenderFlush();                                  // draws already queued see the old pixels
+    RenderUpdateTexture(texture.id, texture.width, texture.height, texture.format, pixels);
+}
+
+void GenTextureMipmaps(Texture2D *texture)
+{
+    if (texture == nullptr || !IsTextureLive(texture->id)) return;
+    RenderFlush();
+    texture->mipmaps = RenderGenTextureMipmaps(texture->id, texture->width, texture->height);
+}
+
+void SetTextureFilter(Texture2D texture, int filter)
+{
+    if (!IsTextureLive(texture.id)) return;
+    RenderFlush();
+    RenderSetTextureFilter(texture.id, filter);
+}
+
+void SetTextureWrap(Texture2D texture, int wrap)
+{
+    if (!IsTextureLive(texture.id)) return;
+    RenderFlush();
+    RenderSetTextureWrap(texture.id, wrap);
+}
+
 // Every loaded id is forgotten once the GL context that owned them is gone, so records of
 // those textures draw and delete nothing in a later window. A window kept for the next run
 // still holds its textures, so they are deleted while its context exists.

@@ -10,6 +10,10 @@ bool IsTextureLive(unsigned int id);
 // UnloadTexture leaves it alone, so a script's made-up record cannot delete it.
 Texture2D LoadEngineTexture(Image image);
 void UnloadEngineTexture(Texture2D texture);
+// A texture the renderer made for the engine (a render target's): live, engine-owned; and
+// forgotten again when its owner releases it.
+void AdoptEngineTexture(unsigned int id);
+void ForgetEngineTexture(unsigned int id);
 
 // Deletes every loaded texture while its GL context lives on (a window kept open across runs).
 void UnloadAllTextures(void);

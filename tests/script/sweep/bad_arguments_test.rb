@@ -39,6 +39,8 @@ RESTORE = {
   begin_scissor_mode: -> { end_scissor_mode },
   begin_mode2D: -> { end_mode2D },
   save_file_text: -> { File.unlink('text') if File.exist?('text') },   # the good file name
+  begin_texture_mode: -> { end_texture_mode },
+  begin_blend_mode: -> { end_blend_mode },
 }
 WINDOW_SETTERS = %i[set_window_state clear_window_state set_window_size set_window_min_size
                     set_window_position set_window_monitor]
@@ -68,6 +70,8 @@ def good_records
     'Sound' => load_sound(fixture('audio/tone.wav')),
     'Music' => load_music_stream(fixture('audio/music.ogg')),
     'Wave' => load_wave(fixture('audio/tone.wav')),
+    'RenderTexture2D' => load_render_texture(8, 8),
+    'NPatchInfo' => NPatchInfo.new(Rectangle.new(0, 0, 4, 4), 1, 1, 1, 1, NPATCH_NINE_PATCH),
   }
 end
 
@@ -76,6 +80,7 @@ def unload_all(records)
   unload_sound(records['Sound'])
   unload_music_stream(records['Music'])
   unload_wave(records['Wave'])
+  unload_render_texture(records['RenderTexture2D'])
 end
 
 def bad_records
@@ -101,6 +106,10 @@ def bad_records
   unload_wave(unloaded_wave)
   recounted = load_wave(fixture('audio/tone.wav'))
   recounted.sample_count = 2**31
+  unloaded_target = load_render_texture(8, 8)
+  unload_render_texture(unloaded_target)
+  unloaded_image = load_image(fixture('images/rgba_2x3.png'))
+  unload_image(unloaded_image)
   camera_view = Camera2D.new(Vector2.new(1, 2), Vector2.new(3, 4), 0, 1).target
   colour_view = load_image(fixture('images/rgba_2x3.png')).data[4]
   GC.start
@@ -137,6 +146,13 @@ def bad_records
     'a dup of a Sound' => Sound.new(1).dup,
     'a dup of a Music' => Music.new(1, true, 1).dup,
     'a dup of a Wave' => load_wave(fixture('audio/tone.wav')).dup,
+    'an unloaded render texture' => unloaded_target,
+    'a forged render texture' => RenderTexture2D.new(3, Texture2D.new(1, 1 << 30, -1, 1, 7), Texture2D.new(0, 0, 0, 0, 0)),
+    'an n-patch of huge borders and an unknown layout' =>
+      NPatchInfo.new(Rectangle.new(-1e30, 0, Float::NAN, 1e30), 2**31 - 1, -5, 0, 1 << 30, 99),
+    'an unloaded image' => unloaded_image,
+    'a dup of a RenderTexture2D' => load_render_texture(4, 4).dup,
+    'a dup of an NPatchInfo' => NPatchInfo.new(Rectangle.new(0, 0, 1, 1), 0, 0, 0, 0, 0).dup,
   }
 end
 

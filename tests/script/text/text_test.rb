@@ -102,7 +102,7 @@ assert('load_font of a missing or broken file answers the built-in font') do
   %w[missing.ttf fixtures/images/garbage.png fixtures/fonts/missing_page.fnt].each do |file|
     font = load_font(file)
     assert_kind_of Font, font
-    assert_equal [10, 95, 0], [font.base_size, font.chars_count, font.chars_padding], file
+    assert_equal [10, 191, 0], [font.base_size, font.chars_count, font.chars_padding], file
   end
   broken = load_font('fixtures/images/truncated.png')
   assert_equal ink(frame { draw_text('Hi', 10, 10, 20, WHITE) }),

@@ -105,3 +105,31 @@ bool RenderTextureSamplesClearOrOpaque(unsigned int id)
 {
     return false;
 }
+
+void RenderBeginTarget(unsigned int framebuffer, int width, int height) {}
+void RenderEndTarget(void) {}
+void RenderSetBlendMode(int mode) {}
+void RenderSetTextureFilter(unsigned int id, int filter) {}
+void RenderSetTextureWrap(unsigned int id, int wrap) {}
+void RenderUpdateTexture(unsigned int id, int width, int height, int format, const void *pixels) {}
+
+int RenderGenTextureMipmaps(unsigned int id, int width, int height)
+{
+    int levels = 1;
+    for (int side = width > height ? width : height; side > 1; side /= 2) levels++;
+    return renderer.textures.count(id) != 0 ? levels : 1;
+}
+
+// A target is a texture id like any other, with a framebuffer number of its own
+bool RenderLoadTarget(int width, int height, unsigned int *framebuffer, unsigned int *texture)
+{
+    static unsigned int nextFramebuffer = 1;
+    *texture = RenderLoadTexture(nullptr, width, height, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, 1);
+    *framebuffer = *texture != 0 ? nextFramebuffer++ : 0;
+    return *texture != 0;
+}
+
+void RenderUnloadTarget(unsigned int framebuffer, unsigned int texture)
+{
+    RenderUnloadTexture(texture);
+}

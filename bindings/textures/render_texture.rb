@@ -1,0 +1,2 @@
+# Constants of the blend modes. The build appends them from
+# engine/include/constants/blend_modes.def.
