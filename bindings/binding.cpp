@@ -102,18 +102,6 @@ wrap_result(mrb_state *mrb, const Music &value)
 }
 
 mrb_value
-wrap_result(mrb_state *mrb, const Rectangle &value)
-{
-  mrb_value object;
-  Rectangle *r = new_wrapper(mrb, value, Rectangle_class, &Rectangle_type, &object);
-  set_mirror(mrb, object, "@x",      mrb_float_value(mrb, r->x));
-  set_mirror(mrb, object, "@y",      mrb_float_value(mrb, r->y));
-  set_mirror(mrb, object, "@width",  mrb_float_value(mrb, r->width));
-  set_mirror(mrb, object, "@height", mrb_float_value(mrb, r->height));
-  return object;
-}
-
-mrb_value
 wrap_result(mrb_state *mrb, const Wave &value)
 {
   mrb_value object;

@@ -506,7 +506,6 @@ Font GetFontDefault(void);
 Font LoadFont(const char *fileName);             // The built-in font when the file fails
 void DrawFPS(int posX, int posY);
 void DrawText(const char *text, int posX, int posY, int fontSize, Color color);
-int MeasureText(const char *text, int fontSize);   // Width of DrawText's text in pixels (its widest line)
 void DrawTextEx(Font font, const char *text, Vector2 position, float fontSize, float spacing, Color tint);
 
 // Measuring, boxes, single glyphs and unloading

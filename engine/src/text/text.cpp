@@ -216,33 +216,6 @@ void DrawText(const char *text, int posX, int posY, int fontSize, Color color)
     DrawTextEx(font, text, Vector2{ (float)posX, (float)posY }, (float)fontSize, (float)(fontSize/10), color);
 }
 
-int MeasureText(const char *text, int fontSize)
-{
-    GlyphSet set;
-    if (text == nullptr || !ResolveFont(GetFontDefault(), set)) return 0;
-    if (fontSize < 10) fontSize = 10;
-    const float scale = (float)fontSize/(float)set.baseSize, spacing = (float)(fontSize/10);
-    float width = 0.0f, widest = 0.0f;
-    int glyphs = 0;                      // on the current line: spacing comes between two
-    for (size_t i = 0; text[i] != '\0';) {
-        int bytes = 0;
-        const int codepoint = GetNextCodepoint(text + i, &bytes);
-        i += codepoint == '?' ? 1 : (size_t)bytes;
-        if (codepoint == '\n') {
-            width = 0.0f;
-            glyphs = 0;
-            continue;
-        }
-        const int index = GetGlyphIndexIn(set, codepoint);
-        if (index < 0) continue;
-        const int advance = set.chars[index].advanceX;
-        width += (advance != 0 ? (float)advance : set.recs[index].width)*scale + (glyphs > 0 ? spacing : 0.0f);
-        glyphs++;
-        if (width > widest) widest = width;
-    }
-    return (int)widest;
-}
-
 void DrawFPS(int posX, int posY)
 {
     const int fps = GetFPS();
