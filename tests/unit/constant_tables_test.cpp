@@ -166,7 +166,7 @@ TEST_F(ConstantTables, ScriptsSeeEveryRowWithTheEnginesValueAndNothingElse)
         ASSERT_TRUE(mrb_integer_p(value)) << row.name << " is not an Integer";
         EXPECT_EQ((long long)mrb_integer(value), row.engineValue) << row.name;
     }
-    EXPECT_EQ(tabled.size(), 109u + 3 + 11 + 18 + 6 + 11 + 14 + 8 + 7) << "the constants scripts rely on";
+    EXPECT_EQ(tabled.size(), 109u + 3 + 11 + 18 + 6 + 11 + 14 + 8 + 7 + 6 + 4 + 3 + 5) << "the constants scripts rely on";
 
     // Every constant of the families scripts see comes from a row
     std::set<std::string> seen = ScriptConstants([&](mrb_sym name) { return InAFamily(mrb_sym_name(mrb, name)); });
@@ -226,7 +226,7 @@ TEST(ConstantTexts, EachTextDefinesItsRowsInTableOrderAndTogetherTheyDefineEvery
             first = false;
         }
     }
-    EXPECT_EQ(texts, 8u) << "keyboard, mouse, gamepad, gestures, window, misc, colour and music";
+    EXPECT_EQ(texts, 10u) << "keyboard, mouse, gamepad, gestures, window, misc, colour, music, textures and render textures";
     EXPECT_EQ(defined.size(), place.size()) << "every row is defined by one text";
 }
 
