@@ -168,18 +168,16 @@ mrb_Vector2_move_towards(mrb_state *mrb, mrb_value self)
 void
 append_models_Vector2_maths(mrb_state *mrb)
 {
-  struct RClass *c = Vector2_class;
-
-  mrb_define_method(mrb, c, "*",            mrb_Vector2_multiply,     MRB_ARGS_REQ(1));
-  mrb_define_method(mrb, c, "/",            mrb_Vector2_divide,       MRB_ARGS_REQ(1));
-  mrb_define_method(mrb, c, "-@",           mrb_Vector2_negate,       MRB_ARGS_NONE());
-  mrb_define_method(mrb, c, "dot",          mrb_Vector2_dot,          MRB_ARGS_REQ(1));
-  mrb_define_method(mrb, c, "cross",        mrb_Vector2_cross,        MRB_ARGS_REQ(1));
-  mrb_define_method(mrb, c, "length_sqr",   mrb_Vector2_length_sqr,   MRB_ARGS_NONE());
-  mrb_define_method(mrb, c, "normalize",    mrb_Vector2_normalize,    MRB_ARGS_NONE());
-  mrb_define_method(mrb, c, "distance",     mrb_Vector2_distance,     MRB_ARGS_REQ(1));
-  mrb_define_method(mrb, c, "angle",        mrb_Vector2_angle,        MRB_ARGS_REQ(1));
-  mrb_define_method(mrb, c, "rotate",       mrb_Vector2_rotate,       MRB_ARGS_REQ(1));
-  mrb_define_method(mrb, c, "lerp",         mrb_Vector2_lerp,         MRB_ARGS_REQ(2));
-  mrb_define_method(mrb, c, "move_towards", mrb_Vector2_move_towards, MRB_ARGS_REQ(2));
+  mrb_define_method(mrb, Vector2_class, "*",            mrb_Vector2_multiply,     MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, Vector2_class, "/",            mrb_Vector2_divide,       MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, Vector2_class, "-@",           mrb_Vector2_negate,       MRB_ARGS_NONE());
+  mrb_define_method(mrb, Vector2_class, "dot",          mrb_Vector2_dot,          MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, Vector2_class, "cross",        mrb_Vector2_cross,        MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, Vector2_class, "length_sqr",   mrb_Vector2_length_sqr,   MRB_ARGS_NONE());
+  mrb_define_method(mrb, Vector2_class, "normalize",    mrb_Vector2_normalize,    MRB_ARGS_NONE());
+  mrb_define_method(mrb, Vector2_class, "distance",     mrb_Vector2_distance,     MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, Vector2_class, "angle",        mrb_Vector2_angle,        MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, Vector2_class, "rotate",       mrb_Vector2_rotate,       MRB_ARGS_REQ(1));
+  mrb_define_method(mrb, Vector2_class, "lerp",         mrb_Vector2_lerp,         MRB_ARGS_REQ(2));
+  mrb_define_method(mrb, Vector2_class, "move_towards", mrb_Vector2_move_towards, MRB_ARGS_REQ(2));
 }
