@@ -14,7 +14,9 @@
 MRuby::Lockfile.disable   # the source version is the cache's key; no lock file beside this one
 
 targets = (ENV['ZANDOR_MRUBY_TARGETS'] || '').split(',')
-optimise = ENV['ZANDOR_MRUBY_OPTIMISE'] || '-O2'
+# GCC's intermediate code rides along (fat objects), for the Release build's link-time
+# optimisation across the interpreter and the binding layer; other links use the machine code.
+optimise = %w[-O2 -flto=auto -ffat-lto-objects]
 
 configure = lambda do |conf|
   # Debian's gem set (its build uses mruby's default gembox), plus sleep and catch/throw.
@@ -47,7 +49,7 @@ if targets.include?('wasm')
     conf.toolchain :clang
     configure.call(conf)
     conf.cc.command = 'emcc'
-    conf.cc.flags = [%w[-std=gnu99 -g -Wall], optimise]
+    conf.cc.flags = %w[-std=gnu99 -g -Wall -O2]
     conf.linker.command = 'emcc'
     conf.archiver.command = 'emar'
   end
