@@ -127,6 +127,8 @@ rows [
   ['Integer#chr: a byte, as before', ["A", 1, "\xFF".bytes], -> { [65.chr, 255.chr.bytesize, 255.chr.bytes] }],
   ['Integer#chr: a code point beyond 255 is its UTF-8 character', ['€', '😀', 1], -> { [8364.chr, 0x1F600.chr, 8364.chr.size] }],
   ['Integer#chr with an encoding', ['é', 'é', "\xE9".bytes], -> { [233.chr(Encoding::UTF_8), 233.chr('UTF-8'), 233.chr(Encoding::BINARY).bytes] }],
+  ['a singleton method defined by a block calls the Kernel method by super', '3!',
+   -> { o = Object.new; o.define_singleton_method(:format) { |f, x| super(f, x) + '!' }; o.format('%d', 3) }],
   ['warn and pp', [nil, 5], -> { [warn('ruby_core_test: a warning on standard error'), pp(5)] }],
 ]
 

@@ -16,14 +16,14 @@ ALLOWED_FOR = Hash.new([]).merge(load: [LoadError], require: [LoadError], requir
 # Kernel methods of the interpreter itself (core and gems); every other Kernel method is ours.
 INTERPRETER_METHODS = %i[
   !~ === Array Complex Float Hash Integer Rational String __ENCODING__ __callee__ __case_eqq
-  __method__ __printstr__ __to_int _inspect ` block_given? caller class clone
+  __method__ __printstr__ __to_int _inspect ` block_given? caller catch class clone
   define_singleton_method dup enum_for eql? eval extend fail format freeze frozen? gets
   global_variables hash initialize_copy inspect instance_of? instance_variable_defined?
   instance_variable_get instance_variable_set instance_variables is_a? iterator? itself kind_of?
   lambda local_variables loop method method_missing methods nil? object_id open p print printf
   private_methods proc protected_methods public_methods puts raise rand remove_instance_variable
-  respond_to? send singleton_class singleton_method singleton_methods sprintf srand tap then
-  to_enum to_s yield_self
+  respond_to? send singleton_class singleton_method singleton_methods sleep sprintf srand tap then
+  throw to_enum to_s usleep yield_self
 ]
 # Ours but not swept: exit and exit! end the process (with status 0 for true), which would end
 # the sweep looking like a success.
