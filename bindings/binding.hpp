@@ -2,7 +2,7 @@
 // value-class initialisation and setters, and registration texts. Every binding file
 // includes this one header; none spells these rules out again.
 //
-// Hazard: Debian's libmruby is built as C and raises by longjmp. No C++ object with a destructor
+// Hazard: the interpreter (interpreter/build_config.rb) is built as C and raises by longjmp. No C++ object with a destructor
 // may be alive across an mruby call that can raise (mrb_get_args, mrb_data_get_ptr, mrb_raise,
 // allocation). Parse into plain locals first, then act.
 #pragma once

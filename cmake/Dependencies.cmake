@@ -14,13 +14,3 @@ pkg_check_modules(ZLIB       REQUIRED IMPORTED_TARGET zlib)
 
 find_library(GIF_LIBRARY gif REQUIRED)
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
-
-# Debian's mruby 3.1: a static interpreter with its gems, its headers and the bytecode compiler.
-find_library(MRUBY_LIBRARY NAMES libmruby.a mruby PATHS /usr/lib REQUIRED)
-find_path(MRUBY_INCLUDE_DIR mruby.h REQUIRED)
-find_program(MRBC mrbc REQUIRED)
-add_library(mruby::mruby STATIC IMPORTED)
-set_target_properties(mruby::mruby PROPERTIES
-  IMPORTED_LOCATION ${MRUBY_LIBRARY}
-  INTERFACE_INCLUDE_DIRECTORIES ${MRUBY_INCLUDE_DIR}
-  INTERFACE_LINK_LIBRARIES m)

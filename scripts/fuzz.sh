@@ -49,8 +49,9 @@ for target in "${targets[@]}"; do
   done < "fuzz/seeds/$target.txt"
   # Whole programs for the bytecode check, compiled here as the tests compile theirs.
   if [ "$target" = bytecode ]; then
+    mrbc=$(bash scripts/build-mruby.sh fuzz | tail -1)/host/bin/mrbc
     for source in tests/fixtures/bytecode/*.rb game/framework/*.rb; do
-      mrbc -o "$seeds/$(basename "$source" .rb).mrb" "$source"
+      "$mrbc" -o "$seeds/$(basename "$source" .rb).mrb" "$source"
     done
   fi
   echo "== $target: $seconds s"

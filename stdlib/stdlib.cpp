@@ -5,6 +5,7 @@
 void
 register_stdlib(mrb_state *mrb)
 {
+  append_stdlib_core(mrb);
   append_stdlib_require(mrb);
   append_stdlib_exit(mrb);
   append_stdlib_env(mrb);

@@ -1,5 +1,5 @@
-// The interpreter libraries Debian's mruby lacks, written for this host: require and load,
-// exit, ENV, Dir, JSON, MTest and OptParser. Both programs register them through
+// The interpreter libraries mruby lacks, written for this host: the core methods of
+// docs/ruby.md, require and load, exit, ENV, Dir, JSON, MTest and OptParser. Both programs register them through
 // register_stdlib, after the binding layer.
 #pragma once
 
@@ -27,6 +27,7 @@ std::vector<std::string> loaded_script_files(mrb_state *mrb);
 void provide_builtin_feature(mrb_state *mrb, const char *name, const uint8_t *image, size_t size);
 
 // The libraries, in the order register_stdlib calls them.
+void append_stdlib_core(mrb_state *mrb);
 void append_stdlib_require(mrb_state *mrb);
 void append_stdlib_exit(mrb_state *mrb);
 void append_stdlib_env(mrb_state *mrb);

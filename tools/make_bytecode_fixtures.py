@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the damaged bytecode files the bytecode check tests read (tests/fixtures/bytecode),
 each a compiled copy of tests/fixtures/bytecode/sample.rb with a few bytes changed, as a damaged
-download or disk would change them. Needs Debian's mrbc (mruby 3.1):
-    python3 tools/make_bytecode_fixtures.py
+download or disk would change them. Needs the build's mrbc (mruby 3.1) first on PATH:
+    PATH=$(scripts/build-mruby.sh | tail -1)/host/bin:$PATH python3 tools/make_bytecode_fixtures.py
 
 Loaded and run unchecked, most of them crash the interpreter (segmentation fault); in the others
 it reads or writes outside its buffers without noticing (register_out_of_range.mrb,

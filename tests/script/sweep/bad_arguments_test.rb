@@ -13,17 +13,18 @@ ALLOWED = [ArgumentError, TypeError, RangeError]   # RangeError covers FloatDoma
 # The script loaders also answer a path they refuse to read with the interpreter's LoadError.
 ALLOWED_FOR = Hash.new([]).merge(load: [LoadError], require: [LoadError], require_relative: [LoadError])
 
-# Kernel methods of the interpreter itself (core and gems); every other Kernel method is ours.
+# Kernel methods of the interpreter itself (core and gems, and Ruby's variadic warn and pp that
+# the standard library adds beside p); every other Kernel method is ours.
 INTERPRETER_METHODS = %i[
   !~ === Array Complex Float Hash Integer Rational String __ENCODING__ __callee__ __case_eqq
-  __method__ __printstr__ __to_int _inspect ` block_given? caller class clone
+  __method__ __printstr__ __to_int _inspect ` block_given? caller catch class clone
   define_singleton_method dup enum_for eql? eval extend fail format freeze frozen? gets
   global_variables hash initialize_copy inspect instance_of? instance_variable_defined?
   instance_variable_get instance_variable_set instance_variables is_a? iterator? itself kind_of?
-  lambda local_variables loop method method_missing methods nil? object_id open p print printf
+  lambda local_variables loop method method_missing methods nil? object_id open p pp print printf
   private_methods proc protected_methods public_methods puts raise rand remove_instance_variable
-  respond_to? send singleton_class singleton_method singleton_methods sprintf srand tap then
-  to_enum to_s yield_self
+  respond_to? send singleton_class singleton_method singleton_methods sleep sprintf srand tap then
+  throw to_enum to_s usleep warn yield_self
 ]
 # Ours but not swept: exit and exit! end the process (with status 0 for true), which would end
 # the sweep looking like a success.
