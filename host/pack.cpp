@@ -1,5 +1,6 @@
 #include "host/pack.h"
 
+#include "host/pack_requires.h"
 #include "host/pack_slot.h"
 #include "host/zip_writer.h"
 
@@ -138,6 +139,7 @@ int pack_game(const char *folder_arg, const char *output_arg)
         fprintf(stderr, "zandor pack: %s has no main.rb or main.mrb\n", folder_arg);
         return 1;
     }
+    if (!pack_requires_resolve(folder_arg)) return 1;
 
     std::vector<uint8_t> runner;
     if (!read_bytes("/proc/self/exe", runner)) {
