@@ -37,7 +37,8 @@ void
 flush_output_on_exit_signals(void)
 {
   sigemptyset(&exit_signals);
-  for (int signal_number : { SIGINT, SIGTERM }) {
+  static const int SIGNALS[] = { SIGINT, SIGTERM };
+  for (int signal_number : SIGNALS) {
     struct sigaction current;
     if (sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) {
       sigaddset(&exit_signals, signal_number);

@@ -5,9 +5,10 @@
 module GameArchive
   # File's class methods
   module FileLookups
-    def read(path, length = nil, offset = nil)
+    def read(path, *rest)
       data = GameArchive.read(path)
-      return super unless data
+      return super(path, *rest) unless data
+      length, offset = rest
       data = data[offset..-1] || '' if offset
       length ? data[0, length] : data
     end
@@ -44,7 +45,7 @@ module GameArchive
 
     def readlines(path, *rest)
       data = GameArchive.read(path)
-      data ? data.lines : super
+      data ? data.lines : super(path, *rest)
     end
   end
 

@@ -33,10 +33,12 @@
 #include <mruby/variable.h>
 
 // Nested loads run one inside the other on the C stack, so their depth is bounded: a file that
-// loads itself, or two that load each other, end with SystemStackError naming the chain. Each
+// loads itself, or two that load each other, end with SystemStackError naming the chain. 200
+// levels (two interpreter frames each) stay clear of the interpreter's own limit of 512 frames
+// for calls from C, which would otherwise end the chain first with a bare "stack level too deep". Each
 // level costs a few KB of C stack: the functions that need path buffers are kept out of line
 // (NOINLINE), so that no buffer stays on the stack while the file they found runs.
-static const mrb_int MAX_LOAD_DEPTH = 256;
+static const mrb_int MAX_LOAD_DEPTH = 200;
 #define NOINLINE __attribute__((noinline))
 
 //----------------------------------------------------------------------------------
@@ -385,7 +387,7 @@ raise_load_too_deep(mrb_state *mrb, mrb_value next)
   mrb_str_cat_lit(mrb, message, ")");
   for (mrb_int i = length - 2; i >= 0; i--) {
     if (mrb_str_equal(mrb, mrb_ary_entry(chain, i), next)) {
-      mrb_str_cat_lit(mrb, message, i == length - 2 ? "; a file loads itself: " : "; files load each other: ");
+      mrb_str_cat_cstr(mrb, message, i == length - 2 ? "; a file loads itself: " : "; files load each other: ");
       append_chain(mrb, message, chain, i, length - 1);
       break;
     }
