@@ -1,6 +1,9 @@
 // Implementations of the shared helpers declared in binding.hpp.
 
 #include "bindings/binding.hpp"
+#include "bindings/top_level.hpp"
+
+#include <cstring>
 
 #include <mruby/compile.h>
 
@@ -149,8 +152,5 @@ void
 load_registration_text(mrb_state *mrb, const char *text, const char *name)
 {
   if (mrb->exc) return;
-  mrbc_context *context = mrbc_context_new(mrb);
-  mrbc_filename(mrb, context, name);
-  mrb_load_string_cxt(mrb, text, context);
-  mrbc_context_free(mrb, context);
+  run_source_at_top_level(mrb, text, strlen(text), name);
 }

@@ -12,5 +12,5 @@ extern "C" const size_t zandor_framework_size;
 void
 provide_framework_feature(mrb_state *mrb)
 {
-  provide_builtin_feature(mrb, "zandor/framework", zandor_framework, zandor_framework_size);
+  provide_builtin_feature(mrb, FRAMEWORK_FEATURE, zandor_framework, zandor_framework_size);
 }

@@ -4,4 +4,7 @@
 
 #include <mruby.h>
 
+// The feature's name, as scripts require it.
+#define FRAMEWORK_FEATURE "zandor/framework"
+
 void provide_framework_feature(mrb_state *mrb);

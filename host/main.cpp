@@ -1,12 +1,13 @@
 // brell: opens the interpreter, registers the binding layer, moves to the executable's
 // directory (where ./assets/ lives) and runs the game's script image.
 
+#include "host/exit_signals.h"
 #include "host/startup.h"
+#include "bindings/top_level.hpp"
 #include "engine.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <mruby/irep.h>
 
 // The script image compiled from game/ and its length in bytes.
 extern "C" const uint8_t game[];
@@ -16,6 +17,7 @@ int
 main(int argc, char **argv)
 {
   const char *program = argv[0];
+  flush_output_on_exit_signals();
 
   mrb_state *mrb = open_interpreter(argc, argv, 1);
   if (mrb == nullptr) return 1;
@@ -23,6 +25,6 @@ main(int argc, char **argv)
   if (program != nullptr) ChangeDirectory(GetDirectoryPath(program));
 
   // The size-checked loader: it rejects a bad image with a pending "irep load error".
-  mrb_load_irep_buf(mrb, game, game_size);
+  run_image_at_top_level(mrb, game, game_size);
   return finish_script(mrb);
 }

@@ -2,6 +2,7 @@
 
 #include "host/pack_files.h"
 #include "host/pack_output.h"
+#include "host/pack_requires.h"
 #include "host/pack_slot.h"
 #include "host/zip_writer.h"
 
@@ -242,6 +243,7 @@ int pack_game(const char *folder_arg, const char *output_arg, bool follow_links)
         fprintf(stderr, "zandor pack: %s has no main.rb or main.mrb\n", folder_arg);
         return 1;
     }
+    if (!pack_requires_resolve(folder_arg)) return 1;
 
     std::string error;
     std::vector<PackFile> files;

@@ -29,6 +29,11 @@ PackSlot read_pack_slot(void)
     return PackSlot{ get_le(copy, 8), get_le(copy + 8, 8), (uint32_t)get_le(copy + 16, 4) };
 }
 
+bool pack_slot_is_filled(const PackSlot &slot)
+{
+    return slot.offset != 0 || slot.size != 0 || slot.crc != 0;
+}
+
 const uint8_t *pack_slot_marker(size_t &marker_size)
 {
     static uint8_t marker[MARKER_BYTES];

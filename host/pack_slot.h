@@ -9,12 +9,16 @@
 
 struct PackSlot {
     uint64_t offset;    // where the archive starts in the executable file
-    uint64_t size;      // its length in bytes; 0 in an executable that is not a packed game
+    uint64_t size;      // its length in bytes
     uint32_t crc;       // CRC-32 of the archive
 };
 
 // This executable's slot, as the packer left it.
 PackSlot read_pack_slot(void);
+
+// Whether the slot was filled: zandor's own slot is all zeros. A filled slot makes a packed
+// game, and one that does not describe a sound archive is a damaged game, never the runner.
+bool pack_slot_is_filled(const PackSlot &slot);
 
 // The bytes that mark the slot inside the executable file, and the slot's encoded length.
 const uint8_t *pack_slot_marker(size_t &marker_size);

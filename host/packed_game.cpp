@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <physfs.h>
@@ -19,14 +18,11 @@
 #include <zlib.h>
 
 #include <mruby.h>
-#include <mruby/irep.h>
 
 static const char MAIN_SCRIPT[] = "main.mrb";
 
-// The archive and the scripts' images live as long as the process: PhysFS and `require` keep
-// references to them.
+// The archive lives as long as the process: PhysFS reads it in place.
 static std::vector<unsigned char> archive;
-static std::vector<std::vector<unsigned char>> script_images;
 
 static int damaged(const char *why)
 {
@@ -41,6 +37,10 @@ static int read_archive(const PackSlot &slot)
     if (file == nullptr) return damaged("its executable cannot be read");
     bool ok = fseek(file, 0, SEEK_END) == 0;
     long length = ok ? ftell(file) : -1;
+    if (slot.size == 0) {
+        fclose(file);
+        return damaged("its slot describes no game data");
+    }
     if (length < 0 || slot.offset > (uint64_t)length || slot.size > (uint64_t)length - slot.offset) {
         fclose(file);
         return damaged("the file is truncated (its game data is missing or cut short)");
@@ -55,30 +55,26 @@ static int read_archive(const PackSlot &slot)
     return 0;
 }
 
-// Every compiled script but main, read out of the archive: `require` finds each by its path in
-// the folder without the extension, as written from the game's directory ("lib/enemy" or
-// "./lib/enemy"). Each feature names its image in script_images.
-static std::vector<std::pair<std::string, size_t>> script_features;
-
-static void collect_scripts(const std::string &directory)
+// Every compiled script in the archive is checked before the game starts: the interpreter trusts
+// bytecode. Scripts are run from the archive by require and load.
+static std::string unsound_script(const std::string &directory)
 {
+    std::string why;
     char **names = PHYSFS_enumerateFiles(directory.c_str());
-    for (char **name = names; name && *name; name++) {
+    for (char **name = names; name && *name && why.empty(); name++) {
         std::string path = directory.empty() ? std::string(*name) : directory + "/" + *name;
         PHYSFS_Stat stat;
         if (!PHYSFS_stat(path.c_str(), &stat)) continue;
         if (stat.filetype == PHYSFS_FILETYPE_DIRECTORY) {
-            collect_scripts(path);
-        } else if (path.size() > 4 && path.compare(path.size() - 4, 4, ".mrb") == 0 && path != MAIN_SCRIPT) {
+            why = unsound_script(path);
+        } else if (path.size() > 4 && path.compare(path.size() - 4, 4, ".mrb") == 0) {
             std::vector<unsigned char> image;
-            if (!ReadArchiveFile(path.c_str(), image)) continue;
-            script_images.push_back(std::move(image));
-            std::string feature = path.substr(0, path.size() - 4);
-            script_features.emplace_back(feature, script_images.size() - 1);
-            script_features.emplace_back("./" + feature, script_images.size() - 1);
+            if (!ReadArchiveFile(path.c_str(), image)) why = path + " cannot be read";
+            else if (!check_bytecode(image.data(), image.size(), why)) why = path + ": " + why;
         }
     }
     PHYSFS_freeList(names);
+    return why;
 }
 
 static std::string directory_of_executable(void)
@@ -101,14 +97,10 @@ static int prepare(const char *argv0)
         !PHYSFS_mountMemory(archive.data(), archive.size(), nullptr, "game.zip", nullptr, 0)) {
         return damaged(PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
     }
-    script_images.emplace_back();
-    if (!ReadArchiveFile(MAIN_SCRIPT, script_images.back())) return damaged("it has no main script");
-    collect_scripts("");
-    // The interpreter trusts bytecode; a script that is not sound is refused before it runs.
-    for (const std::vector<unsigned char> &image : script_images) {
-        std::string why;
-        if (!check_bytecode(image.data(), image.size(), why)) return damaged(("a script is not sound: " + why).c_str());
-    }
+    std::vector<unsigned char> main_image;
+    if (!ReadArchiveFile(MAIN_SCRIPT, main_image)) return damaged("it has no main script");
+    std::string why = unsound_script("");
+    if (!why.empty()) return damaged(("a script is not sound: " + why).c_str());
     if (chdir(directory_of_executable().c_str()) != 0) {
         fprintf(stderr, "zandor: cannot change to the game's directory\n");
         return 1;
@@ -118,7 +110,7 @@ static int prepare(const char *argv0)
 
 int run_packed_game(int argc, char **argv)
 {
-    if (read_pack_slot().size == 0) return -1;
+    if (!pack_slot_is_filled(read_pack_slot())) return -1;
     if (int status = prepare(argv[0])) return status;
 
     mrb_state *mrb = open_interpreter(argc, argv, 1);
@@ -127,11 +119,7 @@ int run_packed_game(int argc, char **argv)
         return 1;
     }
     provide_framework_feature(mrb);
-    for (size_t i = 0; i < script_features.size(); i++) {
-        const std::vector<unsigned char> &image = script_images[script_features[i].second];
-        provide_builtin_feature(mrb, script_features[i].first.c_str(), image.data(), image.size());
-    }
-    const std::vector<unsigned char> &main_image = script_images.front();
-    mrb_load_irep_buf(mrb, main_image.data(), main_image.size());
+    // From the archive, as require runs the game's other scripts
+    load_script_file(mrb, MAIN_SCRIPT);
     return finish_script(mrb);
 }

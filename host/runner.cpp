@@ -9,8 +9,10 @@
 // with that status; a mistake on the command line is reported with the usage and the exit status
 // is 2.
 
+#include "bindings/top_level.hpp"
 #include "host/bytecode_check.h"
 #include "host/command_line.h"
+#include "host/exit_signals.h"
 #include "host/program.h"
 #include "host/startup.h"
 #include "stdlib/stdlib.h"
@@ -25,28 +27,32 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <string>
 #include <vector>
 
-#include <mruby/compile.h>
 
 // Runs Ruby source under `name` (so backtraces name the file). Answers false on an exception.
 static bool
 run_source(mrb_state *mrb, const std::string &source, const char *name)
 {
-  mrbc_context *context = mrbc_context_new(mrb);
-  mrbc_filename(mrb, context, name);
-  mrb_load_nstring_cxt(mrb, source.data(), source.size(), context);
-  mrbc_context_free(mrb, context);
+  run_source_at_top_level(mrb, source.data(), source.size(), name);
   return mrb->exc == nullptr;
 }
 
 // A file named on the command line that cannot be read is the caller's mistake, not the
-// script's: said in one line, before anything runs.
+// script's: said in one line, before anything runs. Only regular files are read: opening a FIFO
+// would wait for a writer forever.
 static bool
 readable(const std::string &path)
 {
+  struct stat info;
+  if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    fprintf(stderr, "zandor: cannot read %s: %s\n", path.c_str(),
+            S_ISDIR(info.st_mode) ? strerror(EISDIR) : "not a regular file (a FIFO, a device or a socket)");
+    return false;
+  }
   FILE *file = fopen(path.c_str(), "rb");
   if (file == nullptr) {
     fprintf(stderr, "zandor: cannot read %s: %s\n", path.c_str(), strerror(errno));
@@ -115,6 +121,7 @@ run_program(const Program &program, mrb_state *mrb)
 int
 main(int argc, char **argv)
 {
+  flush_output_on_exit_signals();
   int packed = run_packed_game(argc, argv);
   if (packed >= 0) return packed;
   if (argc >= 2 && strcmp(argv[1], "pack") == 0) return pack_command(argc, argv);

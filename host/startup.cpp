@@ -46,32 +46,52 @@ open_interpreter(int argc, char **argv, int first_arg)
   return mrb;
 }
 
-// Ends the run as finish_script describes and answers its status; a window left open stays open.
-static int
-end_script(mrb_state *mrb)
+namespace {
+
+enum class Ending { NORMAL, EXIT, ERROR };
+
+} // namespace
+
+// Takes a pending exception off the interpreter: SystemExit gives its status, any other is
+// reported on standard error and gives 1. Nothing pending leaves both as they are.
+static void
+settle_pending(mrb_state *mrb, Ending &ending, int &status)
 {
-  if (mrb->exc == nullptr) {
-    mrb_close(mrb);
-    return 0;
-  }
-  int status = 1;
+  if (mrb->exc == nullptr) return;
   if (system_exit_status(mrb, mrb_obj_value(mrb->exc), &status)) {
-    // exit: an ordinary end with a chosen status. Objects are collected while the window and
-    // the audio device still exist, then both are closed.
-    mrb->exc = nullptr;
-    mrb_close(mrb);
-    if (IsAudioDeviceReady()) CloseAudioDevice();
-    if (IsWindowReady()) CloseWindow();
-    return status;
-  }
-  if (mrb->exc == mrb->nomem_err) {
+    ending = Ending::EXIT;
+  } else if (mrb->exc == mrb->nomem_err) {
     // The interpreter's own out-of-memory exception has no backtrace, and building a report
     // may need the very memory that ran out: a fixed line needs none.
     fputs("Out of memory (NoMemoryError)\n", stderr);
-    return 1;
+    ending = Ending::ERROR;
+    status = 1;
+  } else {
+    fputs(exception_report(mrb, mrb_obj_value(mrb->exc)).c_str(), stderr);
+    ending = Ending::ERROR;
+    status = 1;
   }
-  fputs(exception_report(mrb, mrb_obj_value(mrb->exc)).c_str(), stderr);
-  return 1;
+  mrb->exc = nullptr;
+}
+
+// Ends the run as finish_script describes and answers its status; a window left open stays open
+// unless the program chose its end with exit.
+static int
+end_script(mrb_state *mrb)
+{
+  Ending ending = Ending::NORMAL;
+  int status = 0;
+  settle_pending(mrb, ending, status);
+  // at_exit blocks, the last given first; one that raises is reported and the others still run
+  while (run_next_exit_block(mrb)) settle_pending(mrb, ending, status);
+  // Objects are collected while the window and the audio device still exist
+  mrb_close(mrb);
+  if (ending == Ending::EXIT) {
+    // exit: an ordinary end with a chosen status; the device and the window are closed too
+    if (IsAudioDeviceReady()) CloseAudioDevice();
+    if (IsWindowReady()) CloseWindow();
+  }
+  return status;
 }
 
 int

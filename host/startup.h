@@ -12,11 +12,11 @@
 mrb_state *open_interpreter(int argc, char **argv, int first_arg);
 
 // Ends a script run and answers the process exit status:
-// - no pending exception: closes the interpreter, 0;
-// - a pending SystemExit (exit): closes the interpreter, then the audio device and the window if
-//   they are open, prints nothing and answers the exit's status;
-// - any other exception: prints its report (host/report.h) on standard error and answers 1 (the
-//   interpreter is left open: nothing of the script runs after an error).
-// In every case a window left open is made safe for the exit that follows (PrepareForExit).
-// The interpreter must not be used afterwards.
+// - no pending exception: 0;
+// - a pending SystemExit (exit): the exit's status; the audio device and the window are closed
+//   after the interpreter if they are open;
+// - any other exception: its report (host/report.h) on standard error, and 1.
+// Then the at_exit blocks run, the last given first (one that raises is reported and sets the
+// status as above), and the interpreter is closed. In every case a window left open is made safe
+// for the exit that follows (PrepareForExit). The interpreter must not be used afterwards.
 int finish_script(mrb_state *mrb);

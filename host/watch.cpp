@@ -43,12 +43,28 @@ files_changed(void *data)
   return files->watch.changed();
 }
 
-// After a run: the interpreter closed (its objects freed), then what the run loaded released.
-// The window stays as it is, for the error screen or the next run.
+// The run's at_exit blocks, the last given first; what one raises is reported on standard error
+// (an exit there only ends the block: the watch goes on).
+static void
+run_exit_blocks(mrb_state *mrb)
+{
+  mrb->exc = nullptr;
+  while (run_next_exit_block(mrb)) {
+    int status;
+    if (mrb->exc && !system_exit_status(mrb, mrb_obj_value(mrb->exc), &status)) {
+      fputs(exception_report(mrb, mrb_obj_value(mrb->exc)).c_str(), stderr);
+    }
+    mrb->exc = nullptr;
+  }
+}
+
+// After a run: its at_exit blocks, the interpreter closed (its objects freed), then what the run
+// loaded released. The window stays as it is, for the error screen or the next run.
 static void
 end_run(RunFiles &files)
 {
   files_changed(&files);          // takes in the files the run ran last
+  run_exit_blocks(files.mrb);
   mrb_close(files.mrb);
   files.mrb = nullptr;
   ReleaseLoadedResources();

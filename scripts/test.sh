@@ -33,4 +33,4 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # small blocks the leak checker cannot attribute (no symbols once unloaded), so these run with
 # every memory and undefined-behaviour check but the leak check.
 (cd build-sanitize && ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" \
-  ctest --output-on-failure -j 2 -LE timing -R '^(script/|ExtremeNumbers)')
+  ctest --output-on-failure -j 2 -LE "timing|valgrind" -R '^(script/|ExtremeNumbers)')

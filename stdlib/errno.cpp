@@ -102,7 +102,10 @@ system_call_error_sys_fail(mrb_state *mrb, mrb_value self)
 void
 append_stdlib_errno(mrb_state *mrb)
 {
-  struct RClass *base = mrb_define_class(mrb, "SystemCallError", mrb->eStandardError_class);
+  // Under RuntimeError, a choice: mruby's own file functions raised RuntimeError before these
+  // classes existed, so a `rescue RuntimeError` written for them still catches Errno::ENOENT,
+  // and a `rescue SystemCallError` or `rescue Errno::ENOENT` works as in Ruby.
+  struct RClass *base = mrb_define_class(mrb, "SystemCallError", E_RUNTIME_ERROR);
   mrb_define_method(mrb, base, "initialize", system_call_error_initialize, MRB_ARGS_OPT(2));
   mrb_define_method(mrb, base, "errno", system_call_error_errno, MRB_ARGS_NONE());
   mrb_define_class_method(mrb, base, "_sys_fail", system_call_error_sys_fail, MRB_ARGS_ARG(1, 1));

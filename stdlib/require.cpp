@@ -1,12 +1,17 @@
 // require, require_relative, load, __dir__, $LOAD_PATH ($:) and $LOADED_FEATURES ($"), and the
 // one function that runs a script file, source or bytecode.
 //
+// In a packed game the archive is searched first: a file found there is known by its relative
+// name in the archive ("lib/player.mrb"), a file on disk always by its absolute path.
+//
 // The interpreter's bookkeeping lives in hidden instance variables of Kernel (names without
 // "@", so scripts cannot see them): every file run, the name each file was compiled under,
 // the stack of files being loaded and the compiled-in features.
 
 #include "stdlib/stdlib.h"
 #include "host/bytecode_check.h"
+#include "bindings/top_level.hpp"
+#include "engine_host.h"
 
 #include <cerrno>
 #include <climits>
@@ -26,6 +31,15 @@
 #include <mruby/proc.h>
 #include <mruby/string.h>
 #include <mruby/variable.h>
+
+// Nested loads run one inside the other on the C stack, so their depth is bounded: a file that
+// loads itself, or two that load each other, end with SystemStackError naming the chain. 200
+// levels (two interpreter frames each) stay clear of the interpreter's own limit of 512 frames
+// for calls from C, which would otherwise end the chain first with a bare "stack level too deep". Each
+// level costs a few KB of C stack: the functions that need path buffers are kept out of line
+// (NOINLINE), so that no buffer stays on the stack while the file they found runs.
+static const mrb_int MAX_LOAD_DEPTH = 200;
+#define NOINLINE __attribute__((noinline))
 
 //----------------------------------------------------------------------------------
 // Hidden state
@@ -108,8 +122,9 @@ is_regular_file(const char *path)
   return stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// `folder`/`name``suffix` (just `name``suffix` when folder is empty or name absolute), resolved
-// to an absolute path in `found` when it is a regular file.
+// `folder`/`name``suffix` (just `name``suffix` when folder is empty or name absolute): in `found`
+// the archive's name for it when a packed game's archive holds it, else its absolute path when
+// it is a regular file on disk.
 static bool
 try_file(const char *folder, const char *name, const char *suffix, char *found)
 {
@@ -118,6 +133,7 @@ try_file(const char *folder, const char *name, const char *suffix, char *found)
     ? snprintf(candidate, sizeof candidate, "%s%s", name, suffix)
     : snprintf(candidate, sizeof candidate, "%s/%s%s", folder, name, suffix);
   if (length < 0 || (size_t)length >= sizeof candidate) return false;
+  if (candidate[0] != '/' && GetArchiveEntry(candidate, found, PATH_MAX, nullptr) == ARCHIVE_FILE) return true;
   return is_regular_file(candidate) && realpath(candidate, found) != nullptr;
 }
 
@@ -172,7 +188,8 @@ calling_file(mrb_state *mrb, char *out)
   return RARRAY_LEN(loading) > 0 && copy_path(mrb_ary_entry(loading, -1), out);
 }
 
-// The folder of the calling file, or the working directory when the code came from no file.
+// The folder of the calling file ("." for a file at the top of a packed game's archive); false
+// when the code came from no file.
 static bool
 calling_folder(mrb_state *mrb, char *out)
 {
@@ -180,6 +197,7 @@ calling_folder(mrb_state *mrb, char *out)
     char *slash = strrchr(out, '/');
     if (slash == out) slash[1] = '\0';
     else if (slash != nullptr) *slash = '\0';
+    else strcpy(out, ".");
     return true;
   }
   return false;
@@ -205,10 +223,19 @@ raise_unreadable(mrb_state *mrb, const char *path, int error)
 // Running a file
 //----------------------------------------------------------------------------------
 
-// The whole file as a String (regular files only).
+// The whole file as a String: from a packed game's archive for a relative name (the archive's
+// name for the file), from the disk for an absolute path (regular files only).
 static mrb_value
 read_script(mrb_state *mrb, const char *path)
 {
+  if (path[0] != '/') {
+    size_t size = 0;
+    unsigned char *data = LoadArchiveFileData(path, &size);
+    if (data == nullptr) raise_unreadable(mrb, path, ENOENT);
+    mrb_value contents = mrb_str_new(mrb, (const char *)data, (mrb_int)size);
+    free(data);
+    return contents;
+  }
   struct stat info;
   if (stat(path, &info) != 0) raise_unreadable(mrb, path, errno);
   if (!S_ISREG(info.st_mode)) raise_unreadable(mrb, path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
@@ -232,7 +259,7 @@ is_bytecode(const char *data, size_t size)
 
 // Ruby source compiled under `name` (backtraces and __FILE__ show it); a syntax error raises
 // SyntaxError "name:line: message".
-static struct RProc *
+static NOINLINE struct RProc *
 compile_source(mrb_state *mrb, const char *source, size_t size, const char *name)
 {
   mrbc_context *context = mrbc_context_new(mrb);
@@ -271,7 +298,7 @@ bytecode_is_sound(const char *image, size_t size, char *why, size_t why_size)
 
 // A bytecode image, read from disk or compiled in: checked, then loaded. A damaged image raises
 // ScriptError "name: damaged bytecode (reason)", one the loader refuses "name: irep load error".
-static struct RProc *
+static NOINLINE struct RProc *
 compile_bytecode(mrb_state *mrb, const char *image, size_t size, const char *name)
 {
   char why[256];
@@ -289,17 +316,6 @@ compile_bytecode(mrb_state *mrb, const char *image, size_t size, const char *nam
   return mrb_proc_ptr(proc);
 }
 
-// Runs a compiled file at the top level, with self the top object. From inside a running
-// method the interpreter leaves its call stack one frame deeper; put it back as it was.
-static void
-run_proc(mrb_state *mrb, struct RProc *proc)
-{
-  MRB_PROC_SET_TARGET_CLASS(proc, mrb->object_class);
-  ptrdiff_t depth = mrb->c->cibase ? mrb->c->ci - mrb->c->cibase : 0;
-  mrb_top_run(mrb, proc, mrb_top_self(mrb), 0);
-  if (mrb->c->cibase) mrb->c->ci = mrb->c->cibase + depth;
-}
-
 namespace {
 
 struct ScriptRun {
@@ -313,6 +329,72 @@ struct ScriptRun {
 
 } // namespace
 
+// The name a file to run is known by: the archive's name for it when a packed game's archive
+// holds it, else its absolute path with every link resolved.
+static NOINLINE mrb_value
+absolute_path(mrb_state *mrb, const char *path)
+{
+  char absolute[PATH_MAX];
+  if (path[0] != '/' && GetArchiveEntry(path, absolute, sizeof absolute, nullptr) == ARCHIVE_FILE) {
+    return mrb_str_new_cstr(mrb, absolute);
+  }
+  if (realpath(path, absolute) == nullptr) raise_unreadable(mrb, path, errno);
+  return mrb_str_new_cstr(mrb, absolute);
+}
+
+// How a path is shown in a message: relative to the working directory when it is inside it.
+static mrb_value
+shown_path(mrb_state *mrb, mrb_value path)
+{
+  char folder[PATH_MAX];
+  if (getcwd(folder, sizeof folder) == nullptr) return path;
+  size_t length = strlen(folder);
+  if ((size_t)RSTRING_LEN(path) > length + 1 && memcmp(RSTRING_PTR(path), folder, length) == 0 &&
+      RSTRING_PTR(path)[length] == '/') {
+    return mrb_str_new(mrb, RSTRING_PTR(path) + length + 1, RSTRING_LEN(path) - (mrb_int)length - 1);
+  }
+  return path;
+}
+
+// Appends "a -> b -> c" for the entries `from`..`to` (inclusive) of `chain`.
+static void
+append_chain(mrb_state *mrb, mrb_value message, mrb_value chain, mrb_int from, mrb_int to)
+{
+  for (mrb_int i = from; i <= to; i++) {
+    if (i > from) mrb_str_cat_lit(mrb, message, " -> ");
+    mrb_str_cat_str(mrb, message, shown_path(mrb, mrb_ary_entry(chain, i)));
+  }
+}
+
+// SystemStackError naming the files being loaded, the first two and the last four when the
+// chain is long, and the cycle that `next` would close when it is already being loaded.
+static NOINLINE mrb_noreturn void
+raise_load_too_deep(mrb_state *mrb, mrb_value next)
+{
+  mrb_value chain = mrb_ary_new(mrb);
+  mrb_ary_concat(mrb, chain, loading_files(mrb));
+  mrb_ary_push(mrb, chain, next);
+  mrb_int length = RARRAY_LEN(chain);
+  mrb_value message = mrb_format(mrb, "stack level too deep: load and require nested %i files deep (",
+                                 (mrb_int)(length - 1));
+  if (length <= 8) {
+    append_chain(mrb, message, chain, 0, length - 1);
+  } else {
+    append_chain(mrb, message, chain, 0, 1);
+    mrb_str_cat_lit(mrb, message, " -> ... -> ");
+    append_chain(mrb, message, chain, length - 4, length - 1);
+  }
+  mrb_str_cat_lit(mrb, message, ")");
+  for (mrb_int i = length - 2; i >= 0; i--) {
+    if (mrb_str_equal(mrb, mrb_ary_entry(chain, i), next)) {
+      mrb_str_cat_cstr(mrb, message, i == length - 2 ? "; a file loads itself: " : "; files load each other: ");
+      append_chain(mrb, message, chain, i, length - 1);
+      break;
+    }
+  }
+  mrb_exc_raise(mrb, mrb_exc_new_str(mrb, mrb_class_get(mrb, "SystemStackError"), message));
+}
+
 static mrb_value
 run_script_body(mrb_state *mrb, void *data)
 {
@@ -320,27 +402,34 @@ run_script_body(mrb_state *mrb, void *data)
   if (run->image != nullptr) {
     struct RProc *proc = compile_bytecode(mrb, run->image, run->image_size, run->name);
     run->started = true;
-    run_proc(mrb, proc);
+    run_at_top_level(mrb, proc);
     return mrb_nil_value();
   }
 
-  char absolute[PATH_MAX];
-  if (realpath(run->path, absolute) == nullptr) raise_unreadable(mrb, run->path, errno);
-  mrb_value contents = read_script(mrb, absolute);
+  mrb_value path = absolute_path(mrb, run->path);
+  if (RARRAY_LEN(loading_files(mrb)) >= MAX_LOAD_DEPTH) raise_load_too_deep(mrb, path);
+  mrb_value contents = read_script(mrb, RSTRING_PTR(path));
 
-  mrb_value path = mrb_str_new_cstr(mrb, absolute);
   mrb_value files = run_files(mrb);
-  if (index_of(files, absolute) < 0) mrb_ary_push(mrb, files, path);
+  if (index_of(files, RSTRING_PTR(path)) < 0) mrb_ary_push(mrb, files, path);
   mrb_hash_set(mrb, compiled_names(mrb), mrb_str_new_cstr(mrb, run->name), path);
   mrb_ary_push(mrb, loading_files(mrb), path);
   run->pushed = true;
 
   const char *bytes = RSTRING_PTR(contents);
   size_t size = (size_t)RSTRING_LEN(contents);
-  struct RProc *proc = is_bytecode(bytes, size) ? compile_bytecode(mrb, bytes, size, run->name)
-                                                : compile_source(mrb, bytes, size, run->name);
+  struct RProc *proc;
+  if (is_bytecode(bytes, size)) {
+    proc = compile_bytecode(mrb, bytes, size, run->name);
+    // Bytecode keeps the name it was compiled under (a packed game's scripts, the packer's
+    // path): calls from its code are traced back to this file through that name.
+    const char *compiled_as = mrb_debug_get_filename(mrb, proc->body.irep, 0);
+    if (compiled_as != nullptr) mrb_hash_set(mrb, compiled_names(mrb), mrb_str_new_cstr(mrb, compiled_as), path);
+  } else {
+    proc = compile_source(mrb, bytes, size, run->name);
+  }
   run->started = true;
-  run_proc(mrb, proc);
+  run_at_top_level(mrb, proc);
   return mrb_nil_value();
 }
 
@@ -405,28 +494,42 @@ provide_builtin_feature(mrb_state *mrb, const char *name, const uint8_t *image, 
 // The Kernel methods
 //----------------------------------------------------------------------------------
 
-// The one String argument, copied (the interpreter's stack is reused while a file runs).
-static void
-path_argument(mrb_state *mrb, char *out)
+// The one String argument, copied (the interpreter's stack is reused while a file runs). The
+// copy is a C string: mruby ends every new String with a NUL byte.
+static mrb_value
+path_argument(mrb_state *mrb)
 {
   mrb_value name;
   mrb_get_args(mrb, "S", &name);
   if (memchr(RSTRING_PTR(name), '\0', RSTRING_LEN(name)) != nullptr) {
     mrb_raise(mrb, E_ARGUMENT_ERROR, "path name contains null byte");
   }
-  if (!copy_path(name, out)) mrb_raisef(mrb, load_error_class(mrb), "path name too long -- %v", name);
+  if (RSTRING_LEN(name) >= PATH_MAX) mrb_raisef(mrb, load_error_class(mrb), "path name too long -- %v", name);
+  return mrb_str_new(mrb, RSTRING_PTR(name), RSTRING_LEN(name));
 }
 
 // Runs the file at absolute path `found` once: false when it was already required (or is being
 // required: a circular require ends there).
 static mrb_value
-require_found(mrb_state *mrb, const char *found)
+require_found(mrb_state *mrb, mrb_value found)
 {
   mrb_value features = loaded_features(mrb);
-  if (index_of(features, found) >= 0) return mrb_false_value();
-  mrb_ary_push(mrb, features, mrb_str_new_cstr(mrb, found));
-  ScriptRun run = {found, found, nullptr, 0, false, false};
-  run_or_raise(mrb, run, found);
+  if (index_of(features, RSTRING_PTR(found)) >= 0) return mrb_false_value();
+  mrb_ary_push(mrb, features, found);
+  ScriptRun run = {RSTRING_PTR(found), RSTRING_PTR(found), nullptr, 0, false, false};
+  run_or_raise(mrb, run, RSTRING_PTR(found));
+  return mrb_true_value();
+}
+
+// A compiled-in feature, once.
+static mrb_value
+require_builtin(mrb_state *mrb, mrb_value feature, mrb_value image)
+{
+  mrb_value features = loaded_features(mrb);
+  if (index_of(features, RSTRING_PTR(feature)) >= 0) return mrb_false_value();
+  mrb_ary_push(mrb, features, feature);
+  ScriptRun run = {nullptr, RSTRING_PTR(feature), RSTRING_PTR(image), (size_t)RSTRING_LEN(image), false, false};
+  run_or_raise(mrb, run, RSTRING_PTR(feature));
   return mrb_true_value();
 }
 
@@ -442,81 +545,93 @@ raise_not_found(mrb_state *mrb, const char *feature, mrb_value searched)
   mrb_exc_raise(mrb, mrb_exc_new_str(mrb, load_error_class(mrb), message));
 }
 
-// require(name): a compiled-in feature, else name, name.rb or name.mrb searched in the calling
+// The absolute path of a required feature: name, name.rb or name.mrb searched in the calling
 // file's folder, then in each $LOAD_PATH folder. Absolute and ./ or ../ names are not searched.
-static mrb_value
-kernel_require(mrb_state *mrb, mrb_value self)
+static NOINLINE mrb_value
+find_required(mrb_state *mrb, const char *feature)
 {
-  char feature[PATH_MAX], found[PATH_MAX], folder[PATH_MAX];
-  path_argument(mrb, feature);
-
-  mrb_value image = mrb_hash_get(mrb, builtin_features(mrb), mrb_str_new_cstr(mrb, feature));
-  if (mrb_string_p(image)) {
-    mrb_value features = loaded_features(mrb);
-    if (index_of(features, feature) >= 0) return mrb_false_value();
-    mrb_ary_push(mrb, features, mrb_str_new_cstr(mrb, feature));
-    ScriptRun run = {nullptr, feature, RSTRING_PTR(image), (size_t)RSTRING_LEN(image), false, false};
-    run_or_raise(mrb, run, feature);
-    return mrb_true_value();
-  }
-
+  char found[PATH_MAX], folder[PATH_MAX];
   mrb_value searched = mrb_ary_new(mrb);
   if (feature[0] == '/' || is_explicitly_relative(feature)) {
-    if (find_feature("", feature, found)) return require_found(mrb, found);
+    if (find_feature("", feature, found)) return mrb_str_new_cstr(mrb, found);
     raise_not_found(mrb, feature, searched);
   }
   if (calling_folder(mrb, folder)) {
-    if (find_feature(folder, feature, found)) return require_found(mrb, found);
+    if (find_feature(folder, feature, found)) return mrb_str_new_cstr(mrb, found);
     mrb_ary_push(mrb, searched, mrb_str_new_cstr(mrb, folder));
   }
   mrb_value folders = load_path(mrb);
   for (mrb_int i = 0; i < RARRAY_LEN(folders); i++) {
     if (!copy_path(mrb_ary_entry(folders, i), folder)) continue;
-    if (find_feature(folder, feature, found)) return require_found(mrb, found);
+    if (find_feature(folder, feature, found)) return mrb_str_new_cstr(mrb, found);
     mrb_ary_push(mrb, searched, mrb_ary_entry(folders, i));
   }
   raise_not_found(mrb, feature, searched);
 }
 
-// require_relative(name): name, name.rb or name.mrb beside the calling file (the working
-// directory for code from no file), once.
+// require(name): a compiled-in feature, else the file find_required finds.
+static mrb_value
+kernel_require(mrb_state *mrb, mrb_value self)
+{
+  mrb_value feature = path_argument(mrb);
+  mrb_value image = mrb_hash_get(mrb, builtin_features(mrb), feature);
+  if (mrb_string_p(image)) return require_builtin(mrb, feature, image);
+  return require_found(mrb, find_required(mrb, RSTRING_PTR(feature)));
+}
+
+// The absolute path of name, name.rb or name.mrb beside the calling file (the working directory
+// for code from no file).
+static NOINLINE mrb_value
+find_relative(mrb_state *mrb, const char *feature)
+{
+  char found[PATH_MAX], folder[PATH_MAX];
+  if (!calling_folder(mrb, folder)) strcpy(folder, ".");
+  if (find_feature(folder, feature, found)) return mrb_str_new_cstr(mrb, found);
+  mrb_value searched = mrb_ary_new(mrb);
+  mrb_ary_push(mrb, searched, mrb_str_new_cstr(mrb, folder));
+  raise_not_found(mrb, feature, searched);
+}
+
+// require_relative(name): the file find_relative finds, once.
 static mrb_value
 kernel_require_relative(mrb_state *mrb, mrb_value self)
 {
-  char feature[PATH_MAX], found[PATH_MAX], folder[PATH_MAX];
-  path_argument(mrb, feature);
-  if (!calling_folder(mrb, folder)) strcpy(folder, ".");
-  if (!find_feature(folder, feature, found)) {
-    mrb_value searched = mrb_ary_new(mrb);
-    mrb_ary_push(mrb, searched, mrb_str_new_cstr(mrb, folder));
-    raise_not_found(mrb, feature, searched);
-  }
-  return require_found(mrb, found);
+  mrb_value feature = path_argument(mrb);
+  return require_found(mrb, find_relative(mrb, RSTRING_PTR(feature)));
 }
 
-// load(path, wrap = false): runs the file every time; a relative path not found from the working
-// directory is searched for in $LOAD_PATH. The name is used as given (no extension is added).
+// The absolute path of a file to load: a relative path not found from the working directory is
+// searched for in $LOAD_PATH. The name is used as given (no extension is added).
+static NOINLINE mrb_value
+find_loaded(mrb_state *mrb, const char *path)
+{
+  char found[PATH_MAX], folder[PATH_MAX];
+  if (try_file("", path, "", found)) return mrb_str_new_cstr(mrb, found);
+  mrb_value searched = mrb_ary_new(mrb);
+  if (path[0] != '/' && !is_explicitly_relative(path)) {
+    mrb_value folders = load_path(mrb);
+    for (mrb_int i = 0; i < RARRAY_LEN(folders); i++) {
+      if (!copy_path(mrb_ary_entry(folders, i), folder)) continue;
+      if (try_file(folder, path, "", found)) return mrb_str_new_cstr(mrb, found);
+      mrb_ary_push(mrb, searched, mrb_ary_entry(folders, i));
+    }
+  }
+  raise_not_found(mrb, path, searched);
+}
+
+// load(path, wrap = false): runs the file find_loaded finds, every time.
 static mrb_value
 kernel_load(mrb_state *mrb, mrb_value self)
 {
-  char path[PATH_MAX], found[PATH_MAX], folder[PATH_MAX];
   mrb_value name;
   mrb_bool wrap = FALSE;
   mrb_get_args(mrb, "S|b", &name, &wrap);
-  if (!copy_path(name, path)) mrb_raisef(mrb, load_error_class(mrb), "cannot load such file -- %v", name);
-
-  bool ok = try_file("", path, "", found);
-  mrb_value searched = mrb_ary_new(mrb);
-  if (!ok && path[0] != '/' && !is_explicitly_relative(path)) {
-    mrb_value folders = load_path(mrb);
-    for (mrb_int i = 0; !ok && i < RARRAY_LEN(folders); i++) {
-      if (!copy_path(mrb_ary_entry(folders, i), folder)) continue;
-      ok = try_file(folder, path, "", found);
-      if (!ok) mrb_ary_push(mrb, searched, mrb_ary_entry(folders, i));
-    }
+  if (RSTRING_LEN(name) >= PATH_MAX || memchr(RSTRING_PTR(name), '\0', RSTRING_LEN(name)) != nullptr) {
+    mrb_raisef(mrb, load_error_class(mrb), "cannot load such file -- %v", name);
   }
-  if (!ok) raise_not_found(mrb, path, searched);
-  ScriptRun run = {found, found, nullptr, 0, false, false};
+  mrb_value path = mrb_str_new(mrb, RSTRING_PTR(name), RSTRING_LEN(name));
+  mrb_value found = find_loaded(mrb, RSTRING_PTR(path));
+  ScriptRun run = {RSTRING_PTR(found), RSTRING_PTR(found), nullptr, 0, false, false};
   run_or_raise(mrb, run, nullptr);
   return mrb_true_value();
 }

@@ -11,6 +11,7 @@ register_stdlib(mrb_state *mrb)
   append_stdlib_env(mrb);
   append_stdlib_errno(mrb);
   append_stdlib_dir(mrb);
+  append_stdlib_archive(mrb);
   append_stdlib_json(mrb);
   append_stdlib_mtest(mrb);
   append_stdlib_opt_parser(mrb);

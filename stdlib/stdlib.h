@@ -1,6 +1,7 @@
 // The interpreter libraries mruby lacks, written for this host: the core methods of
-// docs/ruby.md, require and load, exit, ENV, Dir, JSON, MTest and OptParser. Both programs register them through
-// register_stdlib, after the binding layer.
+// docs/ruby.md, require and load, exit, ENV, Dir, JSON, MTest and OptParser, and File and Dir
+// seeing a packed game's archive. Both programs register them through register_stdlib, after
+// the binding layer.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +33,7 @@ void append_stdlib_require(mrb_state *mrb);
 void append_stdlib_exit(mrb_state *mrb);
 void append_stdlib_env(mrb_state *mrb);
 void append_stdlib_dir(mrb_state *mrb);
+void append_stdlib_archive(mrb_state *mrb);    // only in a packed game
 void append_stdlib_json(mrb_state *mrb);
 void append_stdlib_mtest(mrb_state *mrb);
 void append_stdlib_opt_parser(mrb_state *mrb);
@@ -40,6 +42,11 @@ void append_stdlib_method_missing(mrb_state *mrb);
 
 // When `exception` is a SystemExit: true, with its status.
 bool system_exit_status(mrb_state *mrb, mrb_value exception, int *status);
+
+// Runs the at_exit block given last of those not yet run, and answers true; false when none is
+// left. Whatever the block raised (SystemExit too) is left pending in mrb->exc, which must be
+// clear before the call. Hosts call it until it answers false when a program ends.
+bool run_next_exit_block(mrb_state *mrb);
 
 // SystemCallError and Errno::*, registered before Dir. raise_errno raises the Errno class of
 // `code` (SystemCallError for an unlisted number) with the message "<C library text> - detail".

@@ -5,6 +5,8 @@
 
 #include "engine.h"
 
+#include <stddef.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -37,6 +39,28 @@ void ReleaseLoadedResources(void);
 // libraries tear themselves down at exit, and a job still drawing then would use them half torn
 // down. A host calls it before it returns from main or calls exit; the window stays usable.
 void PrepareForExit(void);
+
+// A packed game's archive, mounted by the host (nothing is mounted otherwise), seen through a
+// relative path as the loaders see it: "./lib//a.rb" names "lib/a.rb"; absolute paths and paths
+// that climb out with ".." name nothing in it. The interpreter's libraries use these so that
+// scripts find the archive's files first and the disk's otherwise.
+typedef enum { ARCHIVE_NOTHING = 0, ARCHIVE_FILE, ARCHIVE_FOLDER } ArchiveEntryKind;
+
+// Whether an archive is mounted: true only in a packed game.
+bool IsArchiveMounted(void);
+
+// What the archive holds at `fileName`. When `name` is not NULL it receives the archive's own
+// spelling of the path (at most nameSize bytes with the NUL; an entry whose name does not fit
+// counts as nothing), when `size` is not NULL a file's length in bytes.
+ArchiveEntryKind GetArchiveEntry(const char *fileName, char *name, size_t nameSize, long long *size);
+
+// A file's bytes in memory from malloc (free them with free()), or NULL when the archive holds
+// no such file or it cannot be read.
+unsigned char *LoadArchiveFileData(const char *fileName, size_t *size);
+
+// The names in an archive folder, each ended by a NUL byte, in memory from malloc (free it with
+// free()), or NULL when the archive holds no such folder.
+char *LoadArchiveFolderNames(const char *folderName, size_t *length);
 
 #ifdef __cplusplus
 }

@@ -49,6 +49,21 @@ run -r "$scratch/first.rb" "$scratch/second.rb"
 check "exit in a -r file ends the program: status" "[2]" "[$status]"
 check "and nothing after it runs" "[first]" "[$out]"
 
+# at_exit: blocks run the last given first, at the normal end, at exit, and after an escaped
+# exception's report; one that raises is reported and the others still run.
+while IFS='|' read -r code expected_status expected_err; do
+  run -e "$code"
+  check "zandor -e '$code': status" "[$expected_status]" "[$status]"
+  check "zandor -e '$code': standard error" "$expected_err" "$(echo $err)"
+done <<'CASES'
+at_exit { $stderr.puts "first" }; at_exit { $stderr.puts "second" }; $stderr.puts "main"|0|main second first
+at_exit { $stderr.puts "saved" }; exit 3|3|saved
+at_exit { $stderr.puts "saved" }; raise "boom"|1|-e:1: boom (RuntimeError) saved
+at_exit { $stderr.puts "last" }; at_exit { exit 5 }|5|last
+at_exit { $stderr.puts "still ran" }; at_exit { raise "in at_exit" }|1|in at_exit (RuntimeError) still ran
+at_exit { $stderr.puts "not run" }; exit! 2|2|
+CASES
+
 cat > "$scratch/loop.rb" <<'RUBY'
 init_window(200, 150, 'exit from a loop')
 init_audio_device

@@ -78,6 +78,13 @@ check "the copy is the report" "undefined method 'draw_rectangel'" "$(grep -F 'c
 check "still one window" "$wid" "$(xdotool search --name "^$title\$" | tr '\n' ' ' | sed 's/ $//')"
 check "five runs in one process" 5 "$(grep -c 'run started' out)"
 
+# A recursion without end: reported on the error screen; the watch survives and runs the fix
+game 'Colour.new(20, 40, 200, 255)' 'def dive; dive; end; dive if frames == 3'
+check "endless recursion: the error screen" "yes" "$(wait_window_pixel "$wid" 395 150 '40,18,22' 20 && echo yes)"
+check "endless recursion: reported" "stack level too deep (SystemStackError)" "$(cat err)"
+game 'Colour.new(200, 30, 40, 255)'
+check "after the recursion: the game is back" "yes" "$(wait_window_pixel "$wid" 200 150 '200,30,40' 20 && echo yes)"
+
 game 'Colour.new(20, 40, 200, 255)' 'raise "broken again" if frames == 3'
 check "broken again: the error screen" "yes" "$(wait_window_pixel "$wid" 395 150 '40,18,22' 20 && echo yes)"
 python3 "$here/../support/close_window.py" "$wid"

@@ -145,6 +145,17 @@ assert('failures raise Errno classes with the C library text and the path') do
   end
   assert_equal 'No such file or directory - x', Errno::ENOENT.new('x').message
   assert_kind_of StandardError, Errno::EACCES.new
+  # Under RuntimeError too: a `rescue RuntimeError` written for mruby's file functions still
+  # catches them
+  assert_kind_of RuntimeError, Errno::ENOENT.new
+  [-> { File.open(File.join(missing, 'x.json')) }, -> { Dir.entries(missing) }].each do |action|
+    caught = begin
+      action.call
+    rescue RuntimeError => e
+      e
+    end
+    assert_kind_of Errno::ENOENT, caught
+  end
   assert_raise(TypeError) { Dir.entries(nil) }
 end
 
