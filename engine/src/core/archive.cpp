@@ -77,6 +77,8 @@ void ListArchiveDirectory(const char *dirPath, std::vector<std::string> &names)
     if (list == nullptr) return;
     for (char **entry = list; *entry != nullptr; entry++) names.emplace_back(*entry);
     PHYSFS_freeList(list);
+}
+
 bool IsArchiveMounted(void)
 {
     if (!PHYSFS_isInit()) return false;
