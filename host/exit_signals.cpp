@@ -9,7 +9,8 @@ static sigset_t exit_signals;
 
 // The waiting thread: on a signal, takes standard output's lock (so no other thread writes
 // half a line meanwhile), writes out both streams, and lets the signal end the process as it
-// would have without us. The lock is never given back.
+// would have without us: a handler installed since (the pack's clean-up of its temporary) runs
+// first, on this thread. The lock is never given back.
 static void *
 wait_for_exit_signal(void *)
 {
@@ -18,7 +19,6 @@ wait_for_exit_signal(void *)
   flockfile(stdout);
   fflush(stdout);
   fflush(stderr);
-  signal(signal_number, SIG_DFL);
   sigset_t just_this;
   sigemptyset(&just_this);
   sigaddset(&just_this, signal_number);

@@ -31,13 +31,13 @@ Vector2.neww(1, 2)|undefined method 'neww' for class Vector2|new
 Kernel.foo|undefined method 'foo' for module Kernel|-
 class Foo; end; Foo.new.bar|undefined method 'bar' for an instance of Foo|-
 class Foo; def jump; end; end; Foo.new.jmup|undefined method 'jmup' for an instance of Foo|jump
-[1, 2].sum|undefined method 'sum' for an instance of Array|-
+[1, 2].frobnicate|undefined method 'frobnicate' for an instance of Array|-
 3.tims { }|undefined method 'tims' for an instance of Integer|times
 "abc".upcasee|undefined method 'upcasee' for an instance of String|upcase
 p GOLDD|uninitialized constant GOLDD (NameError)|GOLD
 p REDD|uninitialized constant REDD|RED
 p Red|uninitialized constant Red|RED
-Set.new|uninitialized constant Set|-
+Quaternion.new|uninitialized constant Quaternion|-
 p Vector3.new(1, 2)|uninitialized constant Vector3|Vector2
 TABLE
 

@@ -79,8 +79,13 @@ check "the second version draws its first frame" yes "$(wait_window_pixel "$wid"
 stuck_after=-1
 game 'Colour.new(20, 40, 200, 255)'
 check "a save ends the stuck run" yes "$(wait_for 'The frame did not end within 3 s' err 15 && echo yes)"
-loop_line=$(grep -n 'frames.abs' game/main.rb | cut -d: -f1)
-check "the report names the line" "(last seen at main.rb:$loop_line)" "$(cat err)"
+# mruby notes a frame's line only at some instructions, so the line named is the last one the
+# interpreter noted: a line of the game's frame loop (from `until` to its `end`).
+loop_first=$(grep -n '^until' game/main.rb | cut -d: -f1)
+loop_last=$(grep -n '^end$' game/main.rb | tail -1 | cut -d: -f1)
+seen=$(sed -n 's/.*(last seen at main\.rb:\([0-9]*\)).*/\1/p' err | head -1)
+check "the report names a line of the stuck loop" yes \
+  "$([ -n "$seen" ] && [ "$seen" -ge "$loop_first" ] && [ "$seen" -le "$loop_last" ] && echo yes || cat err)"
 screen=$(timeout 20 xdotool search --sync --name '^zandor$' | head -1)
 check "the error screen shows" yes "$([ -n "$screen" ] && wait_window_pixel "$screen" 395 150 '40,18,22' 20 && echo yes)"
 check "the same process" yes "$(kill -0 "$pid" 2>/dev/null && echo yes)"

@@ -76,7 +76,7 @@ assert('a cropped wave keeps the samples it was cropped to') do
   assert_true export_wave(whole, raw_whole)
   assert_true export_wave(part, raw_part)
   bytes = File.open(raw_whole, 'rb') { |f| f.read }
-  assert_equal bytes[3000 * 4, 100 * 4], File.open(raw_part, 'rb') { |f| f.read }
+  assert_equal bytes.byteslice(3000 * 4, 100 * 4), File.open(raw_part, 'rb') { |f| f.read }
 end
 
 # [rate, size, channels, expected fields, or nil when refused]

@@ -27,8 +27,8 @@ INTERPRETER_METHODS = %i[
   throw to_enum to_s usleep warn yield_self
 ]
 # Ours but not swept: exit and exit! end the process (with status 0 for true), which would end
-# the sweep looking like a success.
-NOT_SWEPT = %i[exit exit!]
+# the sweep looking like a success; at_exit takes only a block, which the sweep never gives.
+NOT_SWEPT = %i[exit exit! at_exit]
 
 # Calls that change settings the rest of the sweep depends on are undone after the method's sweep.
 RESTORE = {

@@ -32,9 +32,10 @@ assert('"é€" is two glyphs of a loaded TrueType font, drawn from its five byt
   assert_not_equal ink { draw_text_ex(font, '_____', Vector2.new(10, 10), 32, 2, WHITE) }, two
 end
 
+# The built-in font has the Latin-1 letters (é) and draws its fallback glyph for the rest (€).
 assert('"é€" is two glyphs of the built-in font, and a character cut from it one') do
-  assert_equal ink { draw_text('__', 10, 10, 20, WHITE) }, ink { draw_text('é€', 10, 10, 20, WHITE) }
-  assert_equal ink { draw_text('A_', 10, 10, 20, WHITE) }, ink { draw_text('Aé€'[0...-1], 10, 10, 20, WHITE) }
+  assert_equal ink { draw_text('é_', 10, 10, 20, WHITE) }, ink { draw_text('é€', 10, 10, 20, WHITE) }
+  assert_equal ink { draw_text('A_', 10, 10, 20, WHITE) }, ink { draw_text('A€é'[0...-1], 10, 10, 20, WHITE) }
 end
 
 close_window
