@@ -53,17 +53,18 @@ void DrawTextureTiled(Texture2D texture, Rectangle source, Rectangle dest, Vecto
         TraceLog(LOG_WARNING, "TEXTURE: DrawTextureTiled() would draw %.0f tiles; nothing drawn", tiles);
         return;
     }
-    const int tileWidth = (int)tileW, tileHeight = (int)tileH;
+    // Kept in doubles: a tile may be far larger than any int when dest is small.
     const long long columns = (long long)ceil(dest.width/tileW), rows = (long long)ceil(dest.height/tileH);
     for (long long column = 0; column < columns; column++) {
-        const float dx = (float)(column*tileWidth);
-        const float across = fminf((float)tileWidth, dest.width - dx);
+        const double dx = (double)column*tileW;
+        const double across = fmin(tileW, (double)dest.width - dx);
         for (long long row = 0; row < rows; row++) {
-            const float dy = (float)(row*tileHeight);
-            const float down = fminf((float)tileHeight, dest.height - dy);
-            const Rectangle part = { source.x, source.y, across/(float)tileWidth*source.width,
-                                     down/(float)tileHeight*source.height };
-            DrawTexturePro(texture, part, Rectangle{ dest.x + dx, dest.y + dy, across, down }, origin, rotation, tint);
+            const double dy = (double)row*tileH;
+            const double down = fmin(tileH, (double)dest.height - dy);
+            const Rectangle part = { source.x, source.y, (float)(across/tileW*source.width),
+                                     (float)(down/tileH*source.height) };
+            DrawTexturePro(texture, part, Rectangle{ dest.x + (float)dx, dest.y + (float)dy, (float)across, (float)down },
+                           origin, rotation, tint);
         }
     }
 }
