@@ -210,6 +210,8 @@ exception_report(mrb_state *mrb, mrb_value exc)
   struct RObject *pending = mrb->exc;
   mrb->exc = nullptr;
   int arena = mrb_gc_arena_save(mrb);
+  // Building the report allocates; the exception may be held by nothing but `pending`
+  mrb_gc_protect(mrb, exc);
 
   std::string text;
   append_part(mrb, build_report, exc, text);

@@ -464,9 +464,11 @@ static void
 run_or_raise(mrb_state *mrb, ScriptRun &run, const char *feature)
 {
   if (run_script(mrb, run)) return;
+  // The exception stays pending, a root the collector marks, while the entry is removed: that
+  // allocates, and a collection then would free an exception held only in a C local.
+  if (feature != nullptr) remove_entry(mrb, loaded_features(mrb), feature);
   mrb_value exception = mrb_obj_value(mrb->exc);
   mrb->exc = nullptr;
-  if (feature != nullptr) remove_entry(mrb, loaded_features(mrb), feature);
   mrb_exc_raise(mrb, exception);
 }
 
