@@ -92,6 +92,23 @@ decode(const uint8_t *iseq, uint32_t ilen, uint32_t pc, Instruction &insn)
   return true;
 }
 
+// The one register past an irep's count that compiled code uses. mrbc 3.1 compiles
+// `def self.name` to SCLASS R[a], METHOD R[a+1], DEF R[a] (which reads R[a+1]) without counting
+// R[a+1], so where that is the irep's deepest register METHOD writes R[nregs] and DEF reads it.
+// The interpreter gives every frame that slot: each way into a frame extends the value stack
+// with mrb_stack_extend(nregs) or more, which leaves stack + nregs below the stack's end. The
+// exception is a fiber's first frame, 64 slots (FIBER_STACK_INIT_SIZE) for a block of at most 64
+// registers, so an irep of exactly 64 gets no such slot. The collector neither marks nor keeps
+// the slot: the register check lets DEF read it only straight after the METHOD that filled it.
+static constexpr uint32_t FIBER_FIRST_FRAME_SLOTS = 64;
+
+static bool
+uses_spare_register(const Instruction &insn, uint32_t nregs)
+{
+  if (nregs == FIBER_FIRST_FRAME_SLOTS) return false;
+  return (insn.op == OP_METHOD && insn.a == nregs) || (insn.op == OP_DEF && insn.a + 1 == nregs);
+}
+
 // Registers a call touches from R[a]: the receiver, its arguments (n of them, or one array when
 // n is 15), its keyword pairs (k of them, or one hash when k is 15) and the block slot.
 static uint32_t
@@ -213,7 +230,8 @@ CodeChecker::check_operands(const Instruction &insn, const IrepTables &tables, c
     default:   // OP_CALL only runs inside the interpreter's own Proc#call
       return refuse(why, "opcode %u not allowed at %u", insn.op, insn.at);
   }
-  if (last_register > tables.nregs)
+  const uint32_t limit = tables.nregs + (uses_spare_register(insn, tables.nregs) ? 1 : 0);
+  if (last_register > limit)
     return refuse(why, "register %u out of range (%u registers) at %u", last_register - 1, tables.nregs, insn.at);
   if (jumps) {
     const int64_t target = (int64_t)insn.next + jump;
@@ -307,14 +325,18 @@ clobbered(const Instruction &insn, uint32_t &first, uint32_t &count)
 bool
 CodeChecker::check_register_kinds(const std::vector<Instruction> &code, const std::vector<uint32_t> &entries, uint32_t nregs)
 {
-  // Only registers that instructions name matter; the table is instructions x those registers.
+  // Only registers that instructions name matter; the table is instructions x those registers,
+  // and the spare register past the count when METHOD fills it.
   uint32_t tracked = 1;
+  bool spare = false;
   for (const Instruction &insn : code) {
     uint32_t first, count;
     clobbered(insn, first, count);
     tracked = std::max(tracked, std::min(first + count, nregs));
     tracked = std::max(tracked, std::min(std::max(insn.a, insn.b) + 2, nregs));
+    spare = spare || (insn.op == OP_METHOD && uses_spare_register(insn, nregs));
   }
+  if (spare) tracked = nregs + 1;
   if ((uint64_t)code.size()*tracked > ((uint64_t)1 << 26)) return refuse(why, "code too large to check");
 
   std::vector<int32_t> index_of(code.back().next, -1);
@@ -388,6 +410,8 @@ CodeChecker::check_register_kinds(const std::vector<Instruction> &code, const st
     }
     for (uint32_t r = first; r < first + count && r < tracked; r++) kind[r] = ANY;
     if (count > 0 && first < tracked) kind[first] = result;
+    // Anything but the METHOD that fills it may run the collector, which empties the spare register
+    if (spare && !(insn.op == OP_METHOD && a == nregs)) kind[nregs] = ANY;
     if (insn.op == OP_ARGARY && ((b >> 4) & 1) && a + 1 < tracked) kind[a + 1] = HASH;
 
     // Where it goes next.
