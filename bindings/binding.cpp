@@ -1,7 +1,7 @@
 // Implementations of the shared helpers declared in binding.hpp.
 
 #include "bindings/binding.hpp"
-#include "bindings/top_level.hpp"
+#include "script/loader.h"
 
 #include <cstring>
 
@@ -152,5 +152,5 @@ void
 load_registration_text(mrb_state *mrb, const char *text, const char *name)
 {
   if (mrb->exc) return;
-  run_source_at_top_level(mrb, text, strlen(text), name);
+  run_named_text(mrb, text, strlen(text), name);
 }

@@ -5,6 +5,7 @@
 #include "host/pack_requires.h"
 #include "host/pack_slot.h"
 #include "host/zip_writer.h"
+#include "script/loader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,9 +21,6 @@
 #include <unistd.h>
 
 #include <mruby.h>
-#include <mruby/compile.h>
-#include <mruby/dump.h>
-#include <mruby/proc.h>
 
 namespace fs = std::filesystem;
 
@@ -32,40 +30,6 @@ static bool read_bytes(const fs::path &path, std::vector<uint8_t> &bytes)
     if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
-}
-
-// Compiles Ruby source to a bytecode image with debug information (backtraces name `name`).
-// Plain C locals only: nothing here may hold a C++ object across the interpreter's calls.
-// Answers the image (free with free()) or NULL with a message in `error`.
-static uint8_t *compile_script(mrb_state *mrb, const char *source, size_t length, const char *name,
-                               size_t *image_size, char *error, size_t error_size)
-{
-    mrbc_context *context = mrbc_context_new(mrb);
-    mrbc_filename(mrb, context, name);
-    context->capture_errors = TRUE;
-    context->no_exec = TRUE;
-    struct mrb_parser_state *parser = mrb_parse_nstring(mrb, source, length, context);
-    uint8_t *image = NULL;
-    if (parser == NULL) {
-        snprintf(error, error_size, "%s: cannot be parsed", name);
-    } else if (parser->nerr > 0) {
-        snprintf(error, error_size, "%s:%d: %s", name, parser->error_buffer[0].lineno,
-                 parser->error_buffer[0].message ? parser->error_buffer[0].message : "syntax error");
-    } else {
-        struct RProc *proc = mrb_generate_code(mrb, parser);
-        uint8_t *dumped = NULL;
-        if (proc == NULL || mrb_dump_irep(mrb, proc->body.irep, MRB_DUMP_DEBUG_INFO, &dumped, image_size) != MRB_DUMP_OK) {
-            snprintf(error, error_size, "%s: cannot be compiled", name);
-        } else {
-            image = (uint8_t *)malloc(*image_size);
-            if (image) memcpy(image, dumped, *image_size);
-            else snprintf(error, error_size, "%s: out of memory", name);
-        }
-        if (dumped) mrb_free(mrb, dumped);
-    }
-    if (parser) mrb_parser_free(parser);
-    mrbc_context_free(mrb, context);
-    return image;
 }
 
 // Kinds of file that are compressed already: stored as they are, as deflating them again
@@ -211,8 +175,8 @@ static bool write_archive(const std::vector<PackFile> &files, ZipWriter &zip, st
             char message[512] = "";
             size_t size = 0;
             std::string shown = file.source.string();
-            uint8_t *image = compile_script(mrb, (const char *)source.data(), source.size(), shown.c_str(),
-                                            &size, message, sizeof message);
+            uint8_t *image = compile_to_bytecode(mrb, (const char *)source.data(), source.size(), shown.c_str(),
+                                                   &size, message, sizeof message);
             if (image == nullptr) {
                 error = message;
                 ok = false;

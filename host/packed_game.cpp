@@ -1,9 +1,9 @@
 #include "host/packed_game.h"
 
-#include "host/bytecode_check.h"
 #include "host/framework_feature.h"
 #include "host/pack_slot.h"
 #include "host/startup.h"
+#include "script/loader.h"
 #include "core/archive.h"
 #include "stdlib/stdlib.h"
 
@@ -70,7 +70,7 @@ static std::string unsound_script(const std::string &directory)
         } else if (path.size() > 4 && path.compare(path.size() - 4, 4, ".mrb") == 0) {
             std::vector<unsigned char> image;
             if (!ReadArchiveFile(path.c_str(), image)) why = path + " cannot be read";
-            else if (!check_bytecode(image.data(), image.size(), why)) why = path + ": " + why;
+            else if (!bytecode_is_sound(image.data(), image.size(), why)) why = path + ": " + why;
         }
     }
     PHYSFS_freeList(names);

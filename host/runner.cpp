@@ -9,8 +9,7 @@
 // with that status; a mistake on the command line is reported with the usage and the exit status
 // is 2.
 
-#include "bindings/top_level.hpp"
-#include "host/bytecode_check.h"
+#include "script/loader.h"
 #include "host/command_line.h"
 #include "host/exit_signals.h"
 #include "host/program.h"
@@ -37,7 +36,7 @@
 static bool
 run_source(mrb_state *mrb, const std::string &source, const char *name)
 {
-  run_source_at_top_level(mrb, source.data(), source.size(), name);
+  run_named_text(mrb, source.data(), source.size(), name);
   return mrb->exc == nullptr;
 }
 
@@ -74,12 +73,12 @@ sound_bytecode(const std::string &path)
   size_t count;
   while ((count = fread(chunk, 1, sizeof chunk, file)) > 0) {
     bytes.insert(bytes.end(), chunk, chunk + count);
-    if (bytes.size() >= 4 && memcmp(bytes.data(), "RITE", 4) != 0) break;   // source, not bytecode
+    if (bytes.size() >= 4 && !is_bytecode(bytes.data(), bytes.size())) break;   // source, not bytecode
   }
   fclose(file);
-  if (bytes.size() < 4 || memcmp(bytes.data(), "RITE", 4) != 0) return true;
+  if (!is_bytecode(bytes.data(), bytes.size())) return true;
   std::string why;
-  if (check_bytecode(bytes.data(), bytes.size(), why)) return true;
+  if (bytecode_is_sound(bytes.data(), bytes.size(), why)) return true;
   fprintf(stderr, "zandor: %s: damaged bytecode (%s)\n", path.c_str(), why.c_str());
   return false;
 }

@@ -1,7 +1,16 @@
-#include "bindings/top_level.hpp"
+// Running code at the interpreter's top level (run_at_top_level, loader.h): every script file,
+// registration text, -e and game image runs through it, never through mrb_load_* or mrb_top_run
+// directly.
+//
+// Why: mruby 3.1 keeps the variables of a top-level run on the value stack, in the environment
+// of the bottom frame, and leaves them there when the run ends. A block made at the top level
+// (`[1, 2].each { ... }` in a registration text or a script) keeps pointing at that environment;
+// the next top-level run forgets it, so when a deep call later moves the value stack the
+// collector reads freed memory and the heap is corrupted. After each run the environments of the
+// run get their own copy of the variables, as the interpreter does when a method returns.
 
-#include <mruby/compile.h>
-#include <mruby/irep.h>
+#include "script/loader.h"
+
 #include <mruby/proc.h>
 
 // Pops the frames above `depth` as a return from them would: each frame's environment (the
@@ -42,25 +51,4 @@ run_at_top_level(mrb_state *mrb, struct RProc *proc)
   close_frames_above(mrb, depth);
   if (depth == 0) close_bottom_environment(mrb);
   return result;
-}
-
-void
-run_source_at_top_level(mrb_state *mrb, const char *source, size_t size, const char *name)
-{
-  mrbc_context *context = mrbc_context_new(mrb);
-  mrbc_filename(mrb, context, name);
-  context->no_exec = TRUE;
-  mrb_value proc = mrb_load_nstring_cxt(mrb, source, size, context);
-  mrbc_context_free(mrb, context);
-  if (mrb->exc == nullptr && mrb_proc_p(proc)) run_at_top_level(mrb, mrb_proc_ptr(proc));
-}
-
-void
-run_image_at_top_level(mrb_state *mrb, const uint8_t *image, size_t size)
-{
-  mrbc_context *context = mrbc_context_new(mrb);
-  context->no_exec = TRUE;
-  mrb_value proc = mrb_load_irep_buf_cxt(mrb, image, size, context);
-  mrbc_context_free(mrb, context);
-  if (mrb->exc == nullptr && mrb_proc_p(proc)) run_at_top_level(mrb, mrb_proc_ptr(proc));
 }
