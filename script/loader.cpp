@@ -2,7 +2,7 @@
 
 #include "script/loader.h"
 
-#include "host/bytecode_check.h"
+#include "rite/rite.h"
 
 #include <cstdio>
 #include <cstdlib>

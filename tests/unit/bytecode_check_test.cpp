@@ -2,8 +2,7 @@
 // passes, each kind of damage is refused with its reason, and no byte-mutated program that the
 // check lets through crashes the interpreter.
 
-#include "host/bytecode_check.h"
-#include "host/bytecode_code.h"
+#include "rite/rite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-// Checks a RITE0300 image against the layout mruby 3.1 reads (mruby/dump.h, mruby/irep.h): the
-// header and every section stay inside the image, each irep record's counts and lengths add up
-// to its stated size, the local variable and debug sections fit the ireps they describe, and
-// each irep's code passes the instruction check (bytecode_code.cpp).
+// The image's layout: a RITE0300 image against the layout mruby 3.1 reads (mruby/dump.h,
+// mruby/irep.h). The header and every section stay inside the image, each irep record's counts
+// and lengths add up to its stated size, the local variable and debug sections fit the ireps they
+// describe, and each irep's code passes the instruction check (instructions.cpp).
 
-#include "host/bytecode_check.h"
-#include "host/bytecode_code.h"
+#include "rite/rite.h"
+#include "rite/refusal.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,7 +15,18 @@
 #include <mruby/dump.h>
 #include <mruby/irep.h>
 
-static constexpr size_t CATCH_HANDLER_SIZE = 13;   // type, begin, end, target
+static constexpr bool
+same_text(const char *a, const char *b)
+{
+  return *a == *b && (*a == '\0' || same_text(a + 1, b + 1));
+}
+
+// The layout below is RITE0300's, read as mruby 3.1 reads it: another format is another check.
+static_assert(same_text(RITE_BINARY_FORMAT_VER, "0300") && same_text(RITE_VM_VER, "0300"),
+              "the bytecode verifier was written for the RITE0300 image format: check its layout again");
+static_assert(sizeof(rite_binary_header) == 20 && sizeof(rite_section_irep_header) == 12,
+              "the RITE0300 headers changed size: check the image layout again");
+
 static constexpr int DEEPEST_NESTING = 256;
 
 namespace {

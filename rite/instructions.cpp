@@ -1,16 +1,16 @@
-// The instruction half of the bytecode check: every instruction of an irep decodes inside its
-// code (mruby/ops.h layouts, EXT prefixes), names registers below the irep's register count,
-// pool, symbol and child indexes inside their tables and jumps onto instruction starts; catch
-// handlers stay inside the code; and registers whose objects the interpreter uses unchecked
-// hold what the compiler would have put there.
+// Each irep's code: every instruction decodes inside its code (mruby/ops.h layouts, EXT
+// prefixes), names registers below the irep's register count, pool, symbol and child indexes
+// inside their tables and jumps onto instruction starts; catch handlers stay inside the code;
+// and registers whose objects the interpreter uses unchecked hold what the compiler would have
+// put there.
 
-#include "host/bytecode_code.h"
+#include "rite/rite.h"
+#include "rite/refusal.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 
 #include <mruby.h>
+#include <mruby/version.h>
 #include <mruby/dump.h>
 #include <mruby/irep.h>
 #include <mruby/opcode.h>
@@ -29,7 +29,12 @@ static const Operands OPERAND_LAYOUT[] = {
 };
 
 static constexpr int OPCODE_COUNT = sizeof OPERAND_LAYOUT/sizeof OPERAND_LAYOUT[0];
-static constexpr size_t CATCH_HANDLER_SIZE = 13;   // type, begin, end, target
+
+// What each instruction reads and writes below is mruby 3.1's VM (src/vm.c), its 106 opcodes:
+// another interpreter version must have every case read again.
+static_assert(MRUBY_RELEASE_MAJOR == 3 && MRUBY_RELEASE_MINOR == 1,
+              "the bytecode verifier was written for mruby 3.1's VM: check every instruction again");
+static_assert(OPCODE_COUNT == 106, "mruby's instruction set changed: check every instruction again");
 
 namespace {
 
@@ -428,18 +433,6 @@ CodeChecker::check_register_kinds(const std::vector<Instruction> &code, const st
     if (falls_through && i + 1 < code.size()) flow_to(i + 1);
   }
   return true;
-}
-
-bool
-refuse(std::string &why, const char *format, ...)
-{
-  char text[160];
-  va_list args;
-  va_start(args, format);
-  vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  why = text;
-  return false;
 }
 
 bool
