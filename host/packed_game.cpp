@@ -4,8 +4,8 @@
 #include "host/pack_slot.h"
 #include "host/startup.h"
 #include "script/loader.h"
-#include "core/archive.h"
 #include "stdlib/stdlib.h"
+#include "engine_host.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include <physfs.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -60,20 +59,22 @@ static int read_archive(const PackSlot &slot)
 static std::string unsound_script(const std::string &directory)
 {
     std::string why;
-    char **names = PHYSFS_enumerateFiles(directory.c_str());
-    for (char **name = names; name && *name && why.empty(); name++) {
-        std::string path = directory.empty() ? std::string(*name) : directory + "/" + *name;
-        PHYSFS_Stat stat;
-        if (!PHYSFS_stat(path.c_str(), &stat)) continue;
-        if (stat.filetype == PHYSFS_FILETYPE_DIRECTORY) {
+    size_t length = 0;
+    char *names = LoadArchiveFolderNames(directory.empty() ? "." : directory.c_str(), &length);
+    for (size_t at = 0; names != nullptr && at < length && why.empty(); at += strlen(names + at) + 1) {
+        std::string path = directory.empty() ? std::string(names + at) : directory + "/" + (names + at);
+        ArchiveEntryKind kind = GetArchiveEntry(path.c_str(), nullptr, 0, nullptr);
+        if (kind == ARCHIVE_FOLDER) {
             why = unsound_script(path);
-        } else if (path.size() > 4 && path.compare(path.size() - 4, 4, ".mrb") == 0) {
-            std::vector<unsigned char> image;
-            if (!ReadArchiveFile(path.c_str(), image)) why = path + " cannot be read";
-            else if (!bytecode_is_sound(image.data(), image.size(), why)) why = path + ": " + why;
+        } else if (kind == ARCHIVE_FILE && path.size() > 4 && path.compare(path.size() - 4, 4, ".mrb") == 0) {
+            size_t size = 0;
+            unsigned char *image = LoadArchiveFileData(path.c_str(), &size);
+            if (image == nullptr) why = path + " cannot be read";
+            else if (!bytecode_is_sound(image, size, why)) why = path + ": " + why;
+            free(image);
         }
     }
-    PHYSFS_freeList(names);
+    free(names);
     return why;
 }
 
@@ -93,12 +94,8 @@ static int prepare(const char *argv0)
 {
     PackSlot slot = read_pack_slot();
     if (int status = read_archive(slot)) return status;
-    if (!PHYSFS_init(argv0) ||
-        !PHYSFS_mountMemory(archive.data(), archive.size(), nullptr, "game.zip", nullptr, 0)) {
-        return damaged(PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
-    }
-    std::vector<unsigned char> main_image;
-    if (!ReadArchiveFile(MAIN_SCRIPT, main_image)) return damaged("it has no main script");
+    if (const char *refused = MountGameArchive(archive.data(), archive.size(), argv0)) return damaged(refused);
+    if (GetArchiveEntry(MAIN_SCRIPT, nullptr, 0, nullptr) != ARCHIVE_FILE) return damaged("it has no main script");
     std::string why = unsound_script("");
     if (!why.empty()) return damaged(("a script is not sound: " + why).c_str());
     if (chdir(directory_of_executable().c_str()) != 0) {
