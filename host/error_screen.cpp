@@ -105,10 +105,7 @@ show_error_screen(const std::string &report)
   EndMode2D();
   if (!IsWindowReady()) {
     // No window to show it in: the report is on standard error; wait for the next save
-    while (!reload_requested()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(250));
-      look_for_changes();
-    }
+    wait_for_save();
     return ErrorScreenEnd::RELOAD;
   }
   SetExitKey(KEY_ESCAPE);

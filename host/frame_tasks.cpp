@@ -1,11 +1,15 @@
-// The runner's end-of-frame hook (engine_host.h). It runs inside EndDrawing, called from script
-// code: it makes no interpreter call.
+// The runner's one end-of-frame hook (engine_host.h) and its clients: the screenshot timer, the
+// watch loop and the stuck-run watchdog. It runs inside EndDrawing, called from script code: it
+// makes no interpreter call.
 
 #include "host/frame_tasks.h"
 
 #include "host/run_watchdog.h"
 
 #include "engine_host.h"
+
+#include <chrono>
+#include <thread>
 
 static constexpr double CHECK_INTERVAL = 0.25;    // seconds between two looks at the files
 
@@ -25,22 +29,45 @@ struct FrameTasks {
 
 static FrameTasks tasks;
 
+// The clients of the one frame hook, each with one job.
+
+// --screenshot-after: the shot, once, then the run is asked to end
+static void
+screenshot_timer(double now)
+{
+  if (tasks.screenshot_after < 0.0 || tasks.screenshot_taken || now < tasks.screenshot_after) return;
+  tasks.screenshot_taken = true;
+  TakeScreenshot("screenshot.png");
+  SetScriptEndRequested(true);
+}
+
+// --watch: a look at the run's files four times a second (GetTime restarts when a window is
+// opened again)
+static void
+watch_loop(double now)
+{
+  if (now < tasks.last_check || now - tasks.last_check >= CHECK_INTERVAL) {
+    tasks.last_check = now;
+    look_for_changes();
+  }
+}
+
+// --watch: the watchdog hears that a frame ended, and whether the run has been asked to end
+static void
+stuck_run_watchdog(void)
+{
+  watchdog_frame_ended(tasks.reload || WindowCloseWasRequested());
+}
+
+// The hook: its clients in this order, so that a shot holds the frame before a save ends the run.
 static void
 end_of_frame(void *)
 {
   double now = GetTime();
   tasks.drawn = true;
-  if (tasks.screenshot_after >= 0.0 && !tasks.screenshot_taken && now >= tasks.screenshot_after) {
-    tasks.screenshot_taken = true;
-    TakeScreenshot("screenshot.png");
-    SetScriptEndRequested(true);
-  }
-  // GetTime restarts when a window is opened again
-  if (now < tasks.last_check || now - tasks.last_check >= CHECK_INTERVAL) {
-    tasks.last_check = now;
-    look_for_changes();
-  }
-  watchdog_frame_ended(tasks.reload || WindowCloseWasRequested());
+  screenshot_timer(now);
+  watch_loop(now);
+  stuck_run_watchdog();
 }
 
 static void
@@ -80,6 +107,15 @@ bool
 reload_requested(void)
 {
   return tasks.reload;
+}
+
+void
+wait_for_save(void)
+{
+  while (!tasks.reload) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(CHECK_INTERVAL));
+    look_for_changes();
+  }
 }
 
 void

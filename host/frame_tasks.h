@@ -13,6 +13,9 @@ void set_change_check(bool (*changed)(void *data), void *data);
 // Asks `changed` now, for waits without frames.
 void look_for_changes(void);
 bool reload_requested(void);
+// Waits without frames, looking four times a second, until a reload is requested: the one wait
+// for a save (after a run that ended, or an error with no window to show it in).
+void wait_for_save(void);
 
 // A run begins: no reload requested, no frame drawn yet.
 void begin_run(void);

@@ -16,10 +16,8 @@
 #include "engine.h"
 #include "engine_host.h"
 
-#include <chrono>
 #include <cstdio>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -68,16 +66,6 @@ end_run(RunFiles &files)
   mrb_close(files.mrb);
   files.mrb = nullptr;
   ReleaseLoadedResources();
-}
-
-// A run that ended normally, and nothing to reload: waits without a window for a save.
-static void
-wait_for_change(void)
-{
-  while (!reload_requested()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    look_for_changes();
-  }
 }
 
 // A new run's files: the program's own, and `more` (the files of a run stopped before).
@@ -145,7 +133,7 @@ watch_program(const Program &program)
     end_run(files);
     if (reload_requested()) continue;
     if (frames_drawn()) break;                    // the game was closed
-    wait_for_change();
+    wait_for_save();                              // a run that ended normally: no window
   }
 
   stop_run_watchdog();
