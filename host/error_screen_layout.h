@@ -16,10 +16,10 @@ using TextWidth = std::function<int(const std::string &text, int size)>;
 std::vector<std::string> wrap_lines(const std::string &text, int width, int size, const TextWidth &measure);
 
 struct ReportLayout {
-    int size;                          // text size in pixels
-    std::vector<std::string> lines;    // the report, wrapped
-    int visible;                       // how many lines fit at once
-    bool scrolls;                      // more lines than fit
+  int size;                          // text size in pixels
+  std::vector<std::string> lines;    // the report, wrapped
+  int visible;                       // how many lines fit at once
+  bool scrolls;                      // more lines than fit
 };
 
 // Lays out `report` in a box of `width` by `height` pixels, trying the sizes from the largest;

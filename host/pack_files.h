@@ -12,9 +12,9 @@
 #include <vector>
 
 struct PackFile {
-    std::filesystem::path source;   // where to read it, through any links
-    std::string name;               // its path in the archive, '/'-separated, relative
-    uint64_t size;                  // its length when listed
+  std::filesystem::path source;   // where to read it, through any links
+  std::string name;               // its path in the archive, '/'-separated, relative
+  uint64_t size;                  // its length when listed
 };
 
 // Lists the files of `folder` in a fixed order (so that packing twice gives the same bytes).

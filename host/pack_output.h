@@ -10,21 +10,21 @@
 
 class PackOutput {
 public:
-    PackOutput() = default;
-    ~PackOutput();   // removes the temporary unless committed
-    PackOutput(const PackOutput &) = delete;
-    PackOutput &operator=(const PackOutput &) = delete;
+  PackOutput() = default;
+  ~PackOutput();   // removes the temporary unless committed
+  PackOutput(const PackOutput &) = delete;
+  PackOutput &operator=(const PackOutput &) = delete;
 
-    // Checks NAME and creates the temporary; false with a message in `error`.
-    bool Open(const std::string &name, std::string &error);
-    FILE *file(void) { return file_; }
+  // Checks NAME and creates the temporary; false with a message in `error`.
+  bool Open(const std::string &name, std::string &error);
+  FILE *file(void) { return file_; }
 
-    // Flushes the temporary to the disk, makes it executable and renames it onto NAME.
-    bool Commit(std::string &error);
+  // Flushes the temporary to the disk, makes it executable and renames it onto NAME.
+  bool Commit(std::string &error);
 
 private:
-    std::string name_, temporary_;
-    FILE *file_ = nullptr;
+  std::string name_, temporary_;
+  FILE *file_ = nullptr;
 };
 
 // Why `name` cannot be written by a pack ("" when it can): a regular file or a new name can.

@@ -8,9 +8,9 @@
 #include <cstdint>
 
 struct PackSlot {
-    uint64_t offset;    // where the archive starts in the executable file
-    uint64_t size;      // its length in bytes
-    uint32_t crc;       // CRC-32 of the archive
+  uint64_t offset;    // where the archive starts in the executable file
+  uint64_t size;      // its length in bytes
+  uint32_t crc;       // CRC-32 of the archive
 };
 
 // This executable's slot, as the packer left it.

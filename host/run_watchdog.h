@@ -15,8 +15,8 @@
 constexpr double STUCK_SECONDS = 3.0;
 
 struct WatchedRun {
-    std::function<bool()> saved;                       // a script file of the run was saved
-    std::function<std::vector<std::string>()> files;   // the run's script files, absolute
+  std::function<bool()> saved;                       // a script file of the run was saved
+  std::function<std::vector<std::string>()> files;   // the run's script files, absolute
 };
 
 // Starts the watchdog thread. Both functions of `run` are called from that thread, only while
