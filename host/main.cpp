@@ -1,8 +1,8 @@
 // brell: opens the interpreter, registers the binding layer, moves to the executable's
 // directory (where ./assets/ lives) and runs the game's script image.
 
-#include "host/exit_signals.h"
-#include "host/startup.h"
+#include "host/start/exit_signals.h"
+#include "host/start/startup.h"
 #include "script/loader.h"
 #include "engine.h"
 

@@ -3,14 +3,14 @@
 // run's files; a save makes window_should_close? answer true, so the script's loop and teardown
 // end the run, and the next one starts.
 
-#include "host/watch.h"
+#include "host/watch/watch.h"
 
-#include "host/error_screen.h"
-#include "host/file_watch.h"
-#include "host/frame_tasks.h"
-#include "host/report.h"
-#include "host/run_watchdog.h"
-#include "host/startup.h"
+#include "host/watch/error_screen.h"
+#include "host/watch/file_watch.h"
+#include "host/run/frame_tasks.h"
+#include "host/start/report.h"
+#include "host/watch/run_watchdog.h"
+#include "host/start/startup.h"
 #include "stdlib/stdlib.h"
 
 #include "engine.h"

@@ -2,9 +2,9 @@
 // lines (wrapped to the window, error_screen_layout.h), the "Did you mean?" line picked out,
 // and a line of help.
 
-#include "host/error_screen.h"
-#include "host/error_screen_layout.h"
-#include "host/frame_tasks.h"
+#include "host/watch/error_screen.h"
+#include "host/watch/error_screen_layout.h"
+#include "host/run/frame_tasks.h"
 
 #include "engine.h"
 #include "engine_host.h"

@@ -3,7 +3,7 @@
 // window until then.
 #pragma once
 
-#include "host/program.h"
+#include "host/run/program.h"
 
 // Answers the exit status: 0 when the game was closed after a normal run, 1 when it was quit
 // from the error screen, or the status given to exit.

@@ -1,6 +1,6 @@
-#include "host/pack_requires.h"
+#include "host/pack/pack_requires.h"
 
-#include "host/framework_feature.h"
+#include "host/start/framework_feature.h"
 
 #include <cstdio>
 #include <filesystem>

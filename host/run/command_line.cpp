@@ -1,7 +1,7 @@
 // zandor's options. Options come before SCRIPT or FOLDER (or end with -e CODE); everything after
 // that goes to the script's ARGV, so `zandor game.rb --help` hands --help to the game.
 
-#include "host/command_line.h"
+#include "host/run/command_line.h"
 
 #include <cmath>
 #include <cstdlib>

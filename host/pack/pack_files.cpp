@@ -1,4 +1,4 @@
-#include "host/pack_files.h"
+#include "host/pack/pack_files.h"
 
 #include <algorithm>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "host/framework_feature.h"
+#include "host/start/framework_feature.h"
 
 #include <cstddef>
 #include <cstdint>

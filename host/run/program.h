@@ -2,7 +2,7 @@
 // in a working directory (a FOLDER's own, or the caller's).
 #pragma once
 
-#include "host/command_line.h"
+#include "host/run/command_line.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "host/packed_game.h"
+#include "host/pack/packed_game.h"
 
-#include "host/framework_feature.h"
-#include "host/pack_slot.h"
-#include "host/startup.h"
+#include "host/start/framework_feature.h"
+#include "host/pack/pack_slot.h"
+#include "host/start/startup.h"
 #include "script/loader.h"
 #include "stdlib/stdlib.h"
 #include "engine_host.h"

@@ -1,10 +1,10 @@
-#include "host/pack.h"
+#include "host/pack/pack.h"
 
-#include "host/pack_files.h"
-#include "host/pack_output.h"
-#include "host/pack_requires.h"
-#include "host/pack_slot.h"
-#include "host/zip_writer.h"
+#include "host/pack/pack_files.h"
+#include "host/pack/pack_output.h"
+#include "host/pack/pack_requires.h"
+#include "host/pack/pack_slot.h"
+#include "host/pack/zip_writer.h"
 #include "script/loader.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Builds the report of an escaped exception inside the interpreter (as an mruby String, so that
 // nothing with a destructor is alive while interpreter calls may raise), under mrb_protect_error.
 
-#include "host/report.h"
+#include "host/start/report.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "host/pack_output.h"
+#include "host/pack/pack_output.h"
 
 #include <cerrno>
 #include <csignal>

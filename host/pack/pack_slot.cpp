@@ -1,4 +1,4 @@
-#include "host/pack_slot.h"
+#include "host/pack/pack_slot.h"
 
 #include <cstring>
 

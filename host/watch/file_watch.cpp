@@ -1,7 +1,7 @@
 // Saved files are found by their modification times, compared with the run's start taken from
 // the coarse clock, which is the clock the kernel stamps files with.
 
-#include "host/file_watch.h"
+#include "host/watch/file_watch.h"
 
 #include <algorithm>
 #include <climits>

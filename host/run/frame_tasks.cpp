@@ -2,9 +2,9 @@
 // watch loop and the stuck-run watchdog. It runs inside EndDrawing, called from script code: it
 // makes no interpreter call.
 
-#include "host/frame_tasks.h"
+#include "host/run/frame_tasks.h"
 
-#include "host/run_watchdog.h"
+#include "host/watch/run_watchdog.h"
 
 #include "engine_host.h"
 

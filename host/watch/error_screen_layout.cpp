@@ -1,4 +1,4 @@
-#include "host/error_screen_layout.h"
+#include "host/watch/error_screen_layout.h"
 
 static const int SIZES[] = { 20, 16, 12, 10 };   // the built-in font is crispest at 20 and 10
 

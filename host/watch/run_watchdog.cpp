@@ -3,7 +3,7 @@
 // are read where they stand (nothing is allocated or changed), and the last line recorded for
 // the innermost script frame is the one a method call last passed through.
 
-#include "host/run_watchdog.h"
+#include "host/watch/run_watchdog.h"
 
 #include <atomic>
 #include <chrono>

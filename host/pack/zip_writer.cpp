@@ -1,4 +1,4 @@
-#include "host/zip_writer.h"
+#include "host/pack/zip_writer.h"
 
 #include <cerrno>
 #include <cstring>

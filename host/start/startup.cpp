@@ -2,8 +2,8 @@
 // ARGV, the binding layer's registration in its fixed order, then the interpreter libraries;
 // and the one way every host ends.
 
-#include "host/startup.h"
-#include "host/report.h"
+#include "host/start/startup.h"
+#include "host/start/report.h"
 #include "bindings/registration.hpp"
 #include "stdlib/stdlib.h"
 #include "engine_host.h"

@@ -1,4 +1,4 @@
-#include "host/exit_signals.h"
+#include "host/start/exit_signals.h"
 
 #include <csignal>
 #include <cstdio>
