@@ -157,6 +157,13 @@ run_named_text(mrb_state *mrb, const char *source, size_t size, const char *name
 }
 
 void
+load_registration_text(mrb_state *mrb, const char *text, const char *name)
+{
+  if (mrb->exc) return;
+  run_named_text(mrb, text, strlen(text), name);
+}
+
+void
 run_compiled_image(mrb_state *mrb, const uint8_t *image, size_t size)
 {
   mrbc_context *context = mrbc_context_new(mrb);

@@ -44,6 +44,12 @@ mrb_value run_at_top_level(mrb_state *mrb, struct RProc *proc);
 // syntax error or an exception is left pending in mrb->exc.
 void run_named_text(mrb_state *mrb, const char *source, size_t size, const char *name);
 
+// Compiles and runs an extension or constant text (bindings/**/*.rb, stdlib/*.rb) at the top
+// level. `name` is the text's file name, so a backtrace from it says where it came from. A text
+// that raises is a fault of the build: its exception stays pending in mrb->exc for the start-up
+// to report, and every later text is skipped (so the report names the first one).
+void load_registration_text(mrb_state *mrb, const char *text, const char *name);
+
 // Loads an image compiled into the program (the game, the built-in framework) and runs it at the
 // top level. The build made it, so it is only size-checked: a bad one leaves "irep load error"
 // pending.

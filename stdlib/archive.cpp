@@ -5,7 +5,7 @@
 // through require.cpp. Nothing here is registered when no archive is mounted.
 
 #include "stdlib/stdlib.h"
-#include "bindings/binding.hpp"
+#include "script/loader.h"
 #include "stdlib/archive_rb.h"
 #include "engine_host.h"
 
@@ -15,6 +15,9 @@
 #include <cstring>
 #include <sys/mman.h>
 #include <unistd.h>
+
+#include <mruby/array.h>
+#include <mruby/string.h>
 
 // The one path argument of a GameArchive function, in `path`; answers it as a C string, or
 // nullptr for anything the archive cannot hold (not a String, empty, absolute, a NUL byte).

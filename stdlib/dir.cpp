@@ -3,7 +3,7 @@
 // Errno::* with the C library's text and the path.
 
 #include "stdlib/stdlib.h"
-#include "bindings/binding.hpp"
+#include "script/loader.h"
 #include "stdlib/dir_rb.h"
 
 #include <cerrno>
@@ -15,6 +15,11 @@
 #include <unistd.h>
 
 #include <mruby/error.h>
+#include <mruby/array.h>
+#include <mruby/class.h>
+#include <mruby/data.h>
+#include <mruby/string.h>
+#include <mruby/variable.h>
 
 //----------------------------------------------------------------------------------
 // An open folder

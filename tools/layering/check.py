@@ -16,7 +16,7 @@ import sys
 # Each folder and the folders it may include, top to bottom.
 DEPENDS_ON = {
     "host": {"stdlib", "bindings", "script"},     # the programs: start-up, runs, pack
-    "stdlib": {"bindings", "script"},             # the interpreter libraries
+    "stdlib": {"script"},                         # the interpreter libraries
     "bindings": {"script"},                       # Kernel methods and value classes
     "script": {"rite"},                           # the script loader
     "rite": set(),                                # the bytecode verifier
