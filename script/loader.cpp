@@ -30,14 +30,15 @@ bytecode_is_sound(const uint8_t *image, size_t size, std::string &why)
 }
 
 // The parse of `source` under `name` with its errors kept; on a failure NULL, with the failure
-// worded into `error`.
+// worded into `error` and `syntax` set for a syntax error.
 static struct mrb_parser_state *
 parse(mrb_state *mrb, mrbc_context *context, const char *source, size_t size, const char *name, char *error,
-      size_t error_size)
+      size_t error_size, bool &syntax)
 {
   context->capture_errors = TRUE;
   mrbc_filename(mrb, context, name);
   struct mrb_parser_state *parser = mrb_parse_nstring(mrb, source, size, context);
+  syntax = parser != nullptr;
   if (parser == nullptr) {
     snprintf(error, error_size, "%s: cannot parse", name);
     return nullptr;
@@ -56,12 +57,12 @@ static NOINLINE struct RProc *
 compile_or_leave_pending(mrb_state *mrb, const char *source, size_t size, const char *name)
 {
   char error[512];
+  bool syntax = false;
   mrbc_context *context = mrbc_context_new(mrb);
-  struct mrb_parser_state *parser = parse(mrb, context, source, size, name, error, sizeof error);
+  struct mrb_parser_state *parser = parse(mrb, context, source, size, name, error, sizeof error, syntax);
   if (parser == nullptr) {
     mrbc_context_free(mrb, context);
-    struct RClass *kind = strstr(error, ": cannot parse") ? E_SCRIPT_ERROR : E_SYNTAX_ERROR;
-    mrb->exc = mrb_obj_ptr(mrb_exc_new_str(mrb, kind, mrb_str_new_cstr(mrb, error)));
+    mrb->exc = mrb_obj_ptr(mrb_exc_new_str(mrb, syntax ? E_SYNTAX_ERROR : E_SCRIPT_ERROR, mrb_str_new_cstr(mrb, error)));
     return nullptr;
   }
   struct RProc *proc = mrb_generate_code(mrb, parser);
@@ -130,7 +131,8 @@ compile_to_bytecode(mrb_state *mrb, const char *source, size_t size, const char 
 {
   mrbc_context *context = mrbc_context_new(mrb);
   context->no_exec = TRUE;
-  struct mrb_parser_state *parser = parse(mrb, context, source, size, name, error, error_size);
+  bool syntax = false;
+  struct mrb_parser_state *parser = parse(mrb, context, source, size, name, error, error_size, syntax);
   uint8_t *image = nullptr;
   if (parser != nullptr) {
     struct RProc *proc = mrb_generate_code(mrb, parser);
