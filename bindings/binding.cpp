@@ -1,7 +1,6 @@
 // Implementations of the shared helpers declared in binding.hpp.
 
 #include "bindings/binding.hpp"
-#include "bindings/top_level.hpp"
 
 #include <cstring>
 
@@ -146,11 +145,4 @@ finish_initialize(mrb_state *mrb, mrb_value self, void *structure, const mrb_dat
   }
   mrb_data_init(self, structure, type);
   return self;
-}
-
-void
-load_registration_text(mrb_state *mrb, const char *text, const char *name)
-{
-  if (mrb->exc) return;
-  run_source_at_top_level(mrb, text, strlen(text), name);
 }

@@ -18,6 +18,7 @@
 #include <mruby/variable.h>
 
 #include "engine.h"
+#include "script/loader.h"
 #include "bindings/registration.hpp"
 #include "bindings/registry.hpp"
 
@@ -202,8 +203,5 @@ bool_setter(mrb_state *mrb, mrb_value self, const mrb_data_type *type,
 // Registration texts
 //----------------------------------------------------------------------------------
 
-// Compiles and runs an extension or constant text at the top level. `name` is the text's file
-// name, so a backtrace from it says where it came from. A text that raises is a fault of the
-// build: its exception stays pending in mrb->exc for the start-up to report, and every later
-// text is skipped (so the report names the first one).
-void load_registration_text(mrb_state *mrb, const char *text, const char *name);
+// load_registration_text, which runs an extension or constant text: the script loader's
+// (script/loader.h, included above).

@@ -1,6 +1,6 @@
 // The structural check of compiled programs read from disk.
 
-#include "host/bytecode_check.h"
+#include "rite/rite.h"
 
 #include <cstddef>
 #include <cstdint>

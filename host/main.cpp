@@ -1,9 +1,9 @@
 // brell: opens the interpreter, registers the binding layer, moves to the executable's
 // directory (where ./assets/ lives) and runs the game's script image.
 
-#include "host/exit_signals.h"
-#include "host/startup.h"
-#include "bindings/top_level.hpp"
+#include "host/start/exit_signals.h"
+#include "host/start/startup.h"
+#include "script/loader.h"
 #include "engine.h"
 
 #include <cstddef>
@@ -25,6 +25,6 @@ main(int argc, char **argv)
   if (program != nullptr) ChangeDirectory(GetDirectoryPath(program));
 
   // The size-checked loader: it rejects a bad image with a pending "irep load error".
-  run_image_at_top_level(mrb, game, game_size);
+  run_compiled_image(mrb, game, game_size);
   return finish_script(mrb);
 }

@@ -5,7 +5,7 @@
 // through require.cpp. Nothing here is registered when no archive is mounted.
 
 #include "stdlib/stdlib.h"
-#include "bindings/binding.hpp"
+#include "script/loader.h"
 #include "stdlib/archive_rb.h"
 #include "engine_host.h"
 
@@ -16,13 +16,27 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-// A relative path argument as a C string, or nullptr for anything the archive cannot hold.
+#include <mruby/array.h>
+#include <mruby/string.h>
+
+// The one path argument of a GameArchive function, in `path`; answers it as a C string, or
+// nullptr for anything the archive cannot hold (not a String, empty, absolute, a NUL byte).
 static const char *
-archive_path(mrb_state *mrb, mrb_value path)
+archive_argument(mrb_state *mrb, mrb_value *path)
 {
-  if (!mrb_string_p(path) || RSTRING_LEN(path) == 0 || RSTRING_PTR(path)[0] == '/') return nullptr;
-  if (memchr(RSTRING_PTR(path), '\0', RSTRING_LEN(path)) != nullptr) return nullptr;
-  return mrb_string_cstr(mrb, path);
+  mrb_get_args(mrb, "o", path);
+  if (!mrb_string_p(*path) || RSTRING_LEN(*path) == 0 || RSTRING_PTR(*path)[0] == '/') return nullptr;
+  if (memchr(RSTRING_PTR(*path), '\0', RSTRING_LEN(*path)) != nullptr) return nullptr;
+  return mrb_string_cstr(mrb, *path);
+}
+
+// The bytes of the file the one path argument names, from malloc (free them with free()), or
+// nullptr when the archive has no such file.
+static unsigned char *
+archive_file_argument(mrb_state *mrb, mrb_value *path, size_t *size)
+{
+  const char *name = archive_argument(mrb, path);
+  return name ? LoadArchiveFileData(name, size) : nullptr;
 }
 
 // GameArchive.entry(path): :file, :folder or nil.
@@ -30,8 +44,7 @@ static mrb_value
 archive_entry(mrb_state *mrb, mrb_value self)
 {
   mrb_value path;
-  mrb_get_args(mrb, "o", &path);
-  const char *name = archive_path(mrb, path);
+  const char *name = archive_argument(mrb, &path);
   if (name == nullptr) return mrb_nil_value();
   switch (GetArchiveEntry(name, nullptr, 0, nullptr)) {
   case ARCHIVE_FILE: return mrb_symbol_value(mrb_intern_lit(mrb, "file"));
@@ -45,8 +58,7 @@ static mrb_value
 archive_size(mrb_state *mrb, mrb_value self)
 {
   mrb_value path;
-  mrb_get_args(mrb, "o", &path);
-  const char *name = archive_path(mrb, path);
+  const char *name = archive_argument(mrb, &path);
   long long size = 0;
   if (name == nullptr || GetArchiveEntry(name, nullptr, 0, &size) != ARCHIVE_FILE) return mrb_nil_value();
   return mrb_int_value(mrb, (mrb_int)size);
@@ -57,10 +69,8 @@ static mrb_value
 archive_read(mrb_state *mrb, mrb_value self)
 {
   mrb_value path;
-  mrb_get_args(mrb, "o", &path);
-  const char *name = archive_path(mrb, path);
   size_t size = 0;
-  unsigned char *data = name ? LoadArchiveFileData(name, &size) : nullptr;
+  unsigned char *data = archive_file_argument(mrb, &path, &size);
   if (data == nullptr) return mrb_nil_value();
   mrb_value text = mrb_str_new(mrb, (const char *)data, (mrb_int)size);
   free(data);
@@ -73,10 +83,8 @@ static mrb_value
 archive_descriptor(mrb_state *mrb, mrb_value self)
 {
   mrb_value path;
-  mrb_get_args(mrb, "o", &path);
-  const char *name = archive_path(mrb, path);
   size_t size = 0;
-  unsigned char *data = name ? LoadArchiveFileData(name, &size) : nullptr;
+  unsigned char *data = archive_file_argument(mrb, &path, &size);
   if (data == nullptr) return mrb_nil_value();
   int fd = memfd_create("zandor-archive-file", MFD_CLOEXEC);
   size_t written = 0;
@@ -99,21 +107,13 @@ static mrb_value
 archive_names(mrb_state *mrb, mrb_value self)
 {
   mrb_value path;
-  mrb_get_args(mrb, "o", &path);
-  const char *name = archive_path(mrb, path);
+  const char *name = archive_argument(mrb, &path);
   size_t length = 0;
   char *names = name ? LoadArchiveFolderNames(name, &length) : nullptr;
   if (names == nullptr) return mrb_nil_value();
   mrb_value joined = mrb_str_new(mrb, names, (mrb_int)length);
   free(names);
-  mrb_value result = mrb_ary_new(mrb);
-  for (mrb_int at = 0; at < RSTRING_LEN(joined);) {
-    const char *start = RSTRING_PTR(joined) + at;
-    mrb_int size = (mrb_int)strlen(start);
-    mrb_ary_push(mrb, result, mrb_str_new(mrb, start, size));
-    at += size + 1;
-  }
-  return result;
+  return split_names(mrb, joined);
 }
 
 void

@@ -5,7 +5,7 @@
 // lowest bits, too few for the compensation to work in Ruby).
 
 #include "stdlib/stdlib.h"
-#include "bindings/binding.hpp"
+#include "script/loader.h"
 #include "stdlib/core_enumerable_rb.h"
 #include "stdlib/core_file_rb.h"
 #include "stdlib/core_kernel_rb.h"

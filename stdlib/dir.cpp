@@ -3,7 +3,7 @@
 // Errno::* with the C library's text and the path.
 
 #include "stdlib/stdlib.h"
-#include "bindings/binding.hpp"
+#include "script/loader.h"
 #include "stdlib/dir_rb.h"
 
 #include <cerrno>
@@ -15,6 +15,11 @@
 #include <unistd.h>
 
 #include <mruby/error.h>
+#include <mruby/array.h>
+#include <mruby/class.h>
+#include <mruby/data.h>
+#include <mruby/string.h>
+#include <mruby/variable.h>
 
 //----------------------------------------------------------------------------------
 // An open folder
@@ -140,14 +145,23 @@ dir_entries(mrb_state *mrb, mrb_value self)
     free(buffer);
     raise_errno(mrb, error, path);
   }
-  // Copy the names into an array owned by the interpreter, then free the plain buffer.
+  // Copy the names into a String owned by the interpreter, then free the plain buffer.
   mrb_value text = mrb_str_new(mrb, buffer, used);
   free(buffer);
+  return split_names(mrb, text);
+}
+
+mrb_value
+split_names(mrb_state *mrb, mrb_value joined)
+{
   mrb_value names = mrb_ary_new(mrb);
   int arena = mrb_gc_arena_save(mrb);
-  for (size_t at = 0; at < used; at += strlen(RSTRING_PTR(text) + at) + 1) {
-    mrb_ary_push(mrb, names, mrb_str_new_cstr(mrb, RSTRING_PTR(text) + at));
+  for (mrb_int at = 0; at < RSTRING_LEN(joined);) {
+    const char *start = RSTRING_PTR(joined) + at;
+    mrb_int size = (mrb_int)strnlen(start, (size_t)(RSTRING_LEN(joined) - at));
+    mrb_ary_push(mrb, names, mrb_str_new(mrb, start, size));
     mrb_gc_arena_restore(mrb, arena);
+    at += size + 1;
   }
   return names;
 }

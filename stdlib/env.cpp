@@ -2,13 +2,18 @@
 // builds the Hash-like methods on these.
 
 #include "stdlib/stdlib.h"
-#include "bindings/binding.hpp"
+#include "script/loader.h"
 #include "stdlib/env_rb.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+
+#include <mruby/array.h>
+#include <mruby/class.h>
+#include <mruby/hash.h>
+#include <mruby/string.h>
 
 extern char **environ;
 

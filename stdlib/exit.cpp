@@ -1,13 +1,15 @@
 // exit (its Ruby half raises SystemExit), exit!, which ends the process at once, and at_exit.
 
 #include "stdlib/stdlib.h"
-#include "bindings/binding.hpp"
+#include "script/loader.h"
 #include "stdlib/exit_rb.h"
 
 #include <cstdio>
 #include <unistd.h>
 
 #include <mruby/error.h>
+#include <mruby/array.h>
+#include <mruby/variable.h>
 
 bool
 system_exit_status(mrb_state *mrb, mrb_value exception, int *status)

@@ -3,7 +3,7 @@
 
 #include "stdlib/json.h"
 #include "stdlib/stdlib.h"
-#include "bindings/binding.hpp"
+#include "script/loader.h"
 #include "stdlib/json_rb.h"
 
 #include <cmath>
@@ -12,6 +12,8 @@
 #include <cstring>
 
 #include <mruby/hash.h>
+#include <mruby/array.h>
+#include <mruby/string.h>
 
 // Nesting depth JSON.generate never goes beyond, even with max_nesting: false (a structure that
 // contains itself would otherwise recurse until the C stack runs out).

@@ -1,7 +1,7 @@
 // MTest, a unit-test framework written wholly in Ruby (mtest.rb).
 
 #include "stdlib/stdlib.h"
-#include "bindings/binding.hpp"
+#include "script/loader.h"
 #include "stdlib/mtest_rb.h"
 
 void

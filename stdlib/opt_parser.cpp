@@ -1,7 +1,7 @@
 // OptParser, a command-line option parser written wholly in Ruby (opt_parser.rb).
 
 #include "stdlib/stdlib.h"
-#include "bindings/binding.hpp"
+#include "script/loader.h"
 #include "stdlib/opt_parser_rb.h"
 
 void

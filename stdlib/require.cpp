@@ -9,8 +9,7 @@
 // the stack of files being loaded and the compiled-in features.
 
 #include "stdlib/stdlib.h"
-#include "host/bytecode_check.h"
-#include "bindings/top_level.hpp"
+#include "script/loader.h"
 #include "engine_host.h"
 
 #include <cerrno>
@@ -23,7 +22,6 @@
 
 #include <mruby/array.h>
 #include <mruby/class.h>
-#include <mruby/compile.h>
 #include <mruby/debug.h>
 #include <mruby/error.h>
 #include <mruby/hash.h>
@@ -251,71 +249,6 @@ read_script(mrb_state *mrb, const char *path)
   return mrb_str_resize(mrb, contents, (mrb_int)count);
 }
 
-static bool
-is_bytecode(const char *data, size_t size)
-{
-  return size >= 4 && memcmp(data, "RITE", 4) == 0;
-}
-
-// Ruby source compiled under `name` (backtraces and __FILE__ show it); a syntax error raises
-// SyntaxError "name:line: message".
-static NOINLINE struct RProc *
-compile_source(mrb_state *mrb, const char *source, size_t size, const char *name)
-{
-  mrbc_context *context = mrbc_context_new(mrb);
-  context->capture_errors = TRUE;
-  mrbc_filename(mrb, context, name);
-  struct mrb_parser_state *parser = mrb_parse_nstring(mrb, source, size, context);
-  if (parser == nullptr) {
-    mrbc_context_free(mrb, context);
-    mrb_raisef(mrb, E_SCRIPT_ERROR, "%s: cannot parse", name);
-  }
-  if (parser->nerr > 0 || parser->tree == nullptr) {
-    char message[512];
-    const struct mrb_parser_message &first = parser->error_buffer[0];
-    snprintf(message, sizeof message, "%s:%d: %s", name, (int)first.lineno,
-             first.message ? first.message : "syntax error");
-    mrb_parser_free(parser);
-    mrbc_context_free(mrb, context);
-    mrb_raise(mrb, E_SYNTAX_ERROR, message);
-  }
-  struct RProc *proc = mrb_generate_code(mrb, parser);
-  mrb_parser_free(parser);
-  mrbc_context_free(mrb, context);
-  if (proc == nullptr) mrb_raisef(mrb, E_SCRIPT_ERROR, "%s: cannot compile", name);
-  return proc;
-}
-
-// The structural check of an image; its reason is copied out so that no C++ object outlives it.
-static bool
-bytecode_is_sound(const char *image, size_t size, char *why, size_t why_size)
-{
-  std::string reason;
-  bool sound = check_bytecode((const uint8_t *)image, size, reason);
-  if (!sound) snprintf(why, why_size, "%s", reason.c_str());
-  return sound;
-}
-
-// A bytecode image, read from disk or compiled in: checked, then loaded. A damaged image raises
-// ScriptError "name: damaged bytecode (reason)", one the loader refuses "name: irep load error".
-static NOINLINE struct RProc *
-compile_bytecode(mrb_state *mrb, const char *image, size_t size, const char *name)
-{
-  char why[256];
-  if (!bytecode_is_sound(image, size, why, sizeof why)) {
-    mrb_raisef(mrb, E_SCRIPT_ERROR, "%s: damaged bytecode (%s)", name, why);
-  }
-  mrbc_context *context = mrbc_context_new(mrb);
-  context->no_exec = TRUE;
-  mrb_value proc = mrb_load_irep_buf_cxt(mrb, image, size, context);
-  mrbc_context_free(mrb, context);
-  if (mrb->exc != nullptr || !mrb_proc_p(proc)) {
-    mrb->exc = nullptr;
-    mrb_raisef(mrb, E_SCRIPT_ERROR, "%s: irep load error", name);
-  }
-  return mrb_proc_ptr(proc);
-}
-
 namespace {
 
 struct ScriptRun {
@@ -400,7 +333,7 @@ run_script_body(mrb_state *mrb, void *data)
 {
   ScriptRun *run = (ScriptRun *)data;
   if (run->image != nullptr) {
-    struct RProc *proc = compile_bytecode(mrb, run->image, run->image_size, run->name);
+    struct RProc *proc = load_bytecode(mrb, (const uint8_t *)run->image, run->image_size, run->name);
     run->started = true;
     run_at_top_level(mrb, proc);
     return mrb_nil_value();
@@ -420,7 +353,7 @@ run_script_body(mrb_state *mrb, void *data)
   size_t size = (size_t)RSTRING_LEN(contents);
   struct RProc *proc;
   if (is_bytecode(bytes, size)) {
-    proc = compile_bytecode(mrb, bytes, size, run->name);
+    proc = load_bytecode(mrb, (const uint8_t *)bytes, size, run->name);
     // Bytecode keeps the name it was compiled under (a packed game's scripts, the packer's
     // path): calls from its code are traced back to this file through that name.
     const char *compiled_as = mrb_debug_get_filename(mrb, proc->body.irep, 0);
@@ -464,9 +397,11 @@ static void
 run_or_raise(mrb_state *mrb, ScriptRun &run, const char *feature)
 {
   if (run_script(mrb, run)) return;
+  // The exception stays pending, a root the collector marks, while the entry is removed: that
+  // allocates, and a collection then would free an exception held only in a C local.
+  if (feature != nullptr) remove_entry(mrb, loaded_features(mrb), feature);
   mrb_value exception = mrb_obj_value(mrb->exc);
   mrb->exc = nullptr;
-  if (feature != nullptr) remove_entry(mrb, loaded_features(mrb), feature);
   mrb_exc_raise(mrb, exception);
 }
 

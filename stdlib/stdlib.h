@@ -40,6 +40,10 @@ void append_stdlib_opt_parser(mrb_state *mrb);
 // Kernel#method_missing: NoMethodError naming the receiver, and NameError#receiver.
 void append_stdlib_method_missing(mrb_state *mrb);
 
+// The names in `joined`, each ended by a NUL byte, as an Array of Strings (Dir.entries and a
+// packed game's archive folders).
+mrb_value split_names(mrb_state *mrb, mrb_value joined);
+
 // When `exception` is a SystemExit: true, with its status.
 bool system_exit_status(mrb_state *mrb, mrb_value exception, int *status);
 

@@ -41,10 +41,14 @@ void ReleaseLoadedResources(void);
 void PrepareForExit(void);
 
 // A packed game's archive, mounted by the host (nothing is mounted otherwise), seen through a
-// relative path as the loaders see it: "./lib//a.rb" names "lib/a.rb"; absolute paths and paths
-// that climb out with ".." name nothing in it. The interpreter's libraries use these so that
-// scripts find the archive's files first and the disk's otherwise.
+// relative path as the loaders see it: "./lib//a.rb" names "lib/a.rb", "." and "./" its root;
+// absolute paths and paths that climb out with ".." name nothing in it. The interpreter's
+// libraries use these so that scripts find the archive's files first and the disk's otherwise.
 typedef enum { ARCHIVE_NOTHING = 0, ARCHIVE_FILE, ARCHIVE_FOLDER } ArchiveEntryKind;
+
+// Mounts the zip archive in `data` (read in place: it must outlive the process's use of it) as
+// the game's files; `programName` is argv[0]. Answers NULL, or why the archive cannot be used.
+const char *MountGameArchive(const unsigned char *data, size_t size, const char *programName);
 
 // Whether an archive is mounted: true only in a packed game.
 bool IsArchiveMounted(void);

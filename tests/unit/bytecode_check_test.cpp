@@ -2,12 +2,13 @@
 // passes, each kind of damage is refused with its reason, and no byte-mutated program that the
 // check lets through crashes the interpreter.
 
-#include "host/bytecode_check.h"
+#include "rite/rite.h"
 
 #include <gtest/gtest.h>
 
 #include <mruby.h>
 #include <mruby/irep.h>
+#include <mruby/opcode.h>
 
 #include <csignal>
 #include <cstdio>
@@ -100,6 +101,55 @@ TEST(BytecodeCheck, DamagedProgramsAreRefusedWithTheReason)
         std::string why;
         EXPECT_FALSE(check_bytecode(bytes.data(), bytes.size(), why));
         EXPECT_NE(why.find(edit.reason), std::string::npos) << why;
+    }
+}
+
+// mrbc compiles `def self.name` (SCLASS, METHOD, DEF) one register past the irep's count when
+// that is its deepest use (tests/fixtures/bytecode/singleton_methods.rb, compiled above, has the
+// real compiler's cases). The check accepts that one slot for that pair, and nothing else.
+TEST(BytecodeCheck, TheRegisterPastTheCountOnlyForASingletonDefinition)
+{
+    struct Case {
+        const char *what;
+        uint32_t nregs;
+        std::vector<uint8_t> code;
+        const char *reason;       // nullptr: accepted
+    };
+    const uint8_t self = OP_LOADSELF, sclass = OP_SCLASS, method = OP_METHOD, def = OP_DEF, ret = OP_RETURN;
+    const Case cases[] = {
+        { "as mrbc emits it", 2,
+          { self, 1, sclass, 1, method, 2, 0, def, 1, 0, ret, 1 }, nullptr },
+        { "in a large irep", 63,
+          { self, 62, sclass, 62, method, 63, 0, def, 62, 0, ret, 62 }, nullptr },
+        { "read by anything but DEF", 2,
+          { self, 1, sclass, 1, method, 2, 0, OP_MOVE, 1, 2, ret, 1 }, "register 2 out of range (2 registers) at 7" },
+        { "two past the count", 2,
+          { self, 1, sclass, 1, method, 3, 0, def, 2, 0, ret, 1 }, "register 3 out of range (2 registers) at 4" },
+        { "written by anything but METHOD", 2,
+          { self, 1, sclass, 1, OP_LOADNIL, 2, def, 1, 0, ret, 1 }, "register 2 out of range (2 registers) at 4" },
+        { "DEF without the METHOD", 2,
+          { self, 1, sclass, 1, def, 1, 0, ret, 1 }, "instruction at 4 uses a register that does not hold what it needs" },
+        { "an instruction between METHOD and DEF", 2,
+          { self, 1, sclass, 1, method, 2, 0, OP_LOADNIL, 0, def, 1, 0, ret, 1 },
+          "instruction at 9 uses a register that does not hold what it needs" },
+        { "DEF reached by a jump", 2,
+          { self, 1, sclass, 1, method, 2, 0, OP_JMP, 0, 0, def, 1, 0, ret, 1 },
+          "instruction at 10 uses a register that does not hold what it needs" },
+        // A fiber's first frame has 64 slots for a block of up to 64 registers: none to spare
+        { "in an irep of 64 registers", 64,
+          { self, 63, sclass, 63, method, 64, 0, def, 63, 0, ret, 63 }, "register 64 out of range (64 registers) at 4" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const IrepTables tables = { c.nregs, 1, {}, { true } };
+        std::string why;
+        const bool sound = check_irep_code(c.code.data(), (uint32_t)c.code.size(), nullptr, 0, tables, why);
+        if (c.reason == nullptr) {
+            EXPECT_TRUE(sound) << why;
+        } else {
+            EXPECT_FALSE(sound);
+            EXPECT_EQ(why, c.reason);
+        }
     }
 }
 

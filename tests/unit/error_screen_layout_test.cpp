@@ -1,7 +1,7 @@
 // The error screen's layout: a report wrapped at spaces by the widths of its glyphs (here a
 // measure where 'W' is three times as wide as 'i'), at the largest size that shows it whole.
 
-#include "host/error_screen_layout.h"
+#include "host/watch/error_screen_layout.h"
 
 #include <gtest/gtest.h>
 

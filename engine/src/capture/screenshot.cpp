@@ -1,6 +1,6 @@
 // Screenshots (TakeScreenshot and F12) and the Control-F12 GIF recording. Reached from the
-// input state (F12), the frame (each EndDrawing) and the window (open, close) through the hooks
-// this file adds while the program starts.
+// input state (F12, through the hook this file adds while the program starts), and from the frame
+// (each EndDrawing) and the window (open, close) through hosting/wiring.cpp.
 
 #include "core/core.h"
 #include "core/hooks.h"
@@ -111,7 +111,7 @@ static void ScreenshotHotkey(bool controlOnly)
 
 // EndDrawing's hook, after the batch is flushed and before the swap: while recording, every
 // 10th frame is captured and the blinking "RECORDING" indicator is drawn (after the capture).
-static void ScreenRecordingFrame(void)
+void CaptureFrameEnded(void)
 {
     if (!screenshot.recorder.Recording()) return;
 
@@ -132,14 +132,11 @@ static void ScreenRecordingFrame(void)
 }
 
 // A recording in progress when the window closes is finished, so its file is a complete GIF.
-static void ScreenRecordingClose(WindowChange change)
+void CaptureWindowChanged(WindowChange change)
 {
     if (change == WindowChange::OPENED) return;
     if (screenshot.recorder.Recording()) FinishRecording();
     screenshot.frameCounter = 0;
 }
 
-[[maybe_unused]] static const bool hooksAdded =
-    InputSetCaptureKeyHook(ScreenshotHotkey) &&
-    CoreAddFrameEndHook(ScreenRecordingFrame) &&
-    CoreAddWindowHook(ScreenRecordingClose);
+[[maybe_unused]] static const bool hotkeyAdded = InputSetCaptureKeyHook(ScreenshotHotkey);

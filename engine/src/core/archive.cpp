@@ -7,12 +7,13 @@
 #include <cstring>
 #include <string>
 
-// The archive's name for a relative path: "./a//b/./c.png" becomes "a/b/c.png". Empty when the
-// path is absolute, climbs with "..", or names nothing.
-static std::string ArchivePath(const char *fileName)
+// The archive's name for a relative path: "./a//b/./c.png" becomes "a/b/c.png", and ".", "./"
+// and the like the root "". False when the path is absolute, empty or climbs with "..".
+static bool ArchivePath(const char *fileName, std::string &path)
 {
-    if (fileName == nullptr || fileName[0] == '/' || fileName[0] == '\0') return "";
-    std::string path, part;
+    path.clear();
+    if (fileName == nullptr || fileName[0] == '/' || fileName[0] == '\0') return false;
+    std::string part;
     std::string text(fileName);
     text += '/';
     for (char c : text) {
@@ -20,19 +21,28 @@ static std::string ArchivePath(const char *fileName)
             part += c;
             continue;
         }
-        if (part == "..") return "";
+        if (part == "..") return false;
         if (!part.empty() && part != ".") path += (path.empty() ? "" : "/") + part;
         part.clear();
     }
-    return path;
+    return true;
+}
+
+// The one lookup: what the mounted archive holds at `fileName`, with the archive's name for it
+// and its description.
+static ArchiveEntryKind Lookup(const char *fileName, std::string &path, PHYSFS_Stat &stat)
+{
+    if (!PHYSFS_isInit() || !ArchivePath(fileName, path) || !PHYSFS_stat(path.c_str(), &stat)) return ARCHIVE_NOTHING;
+    if (stat.filetype == PHYSFS_FILETYPE_REGULAR) return ARCHIVE_FILE;
+    if (stat.filetype == PHYSFS_FILETYPE_DIRECTORY) return ARCHIVE_FOLDER;
+    return ARCHIVE_NOTHING;
 }
 
 bool ReadArchiveFile(const char *fileName, std::vector<unsigned char> &data)
 {
-    if (!PHYSFS_isInit()) return false;
-    std::string path = ArchivePath(fileName);
+    std::string path;
     PHYSFS_Stat stat;
-    if (path.empty() || !PHYSFS_stat(path.c_str(), &stat) || stat.filetype != PHYSFS_FILETYPE_REGULAR) return false;
+    if (Lookup(fileName, path, stat) != ARCHIVE_FILE) return false;
 
     PHYSFS_File *file = PHYSFS_openRead(path.c_str());
     if (file == nullptr) return false;
@@ -47,36 +57,29 @@ bool ReadArchiveFile(const char *fileName, std::vector<unsigned char> &data)
     return ok;
 }
 
-// ".", "./" and the like: the archive's root, which ArchivePath gives as ""
-static bool NamesTheRoot(const char *path)
+bool ListArchiveFolder(const char *folderName, std::vector<std::string> &names)
 {
-    if (path == nullptr || path[0] != '.') return false;
-    for (const char *c = path; *c; c++) {
-        if (*c != '.' && *c != '/') return false;
-        if (c[0] == '.' && c[1] == '.') return false;
-    }
+    std::string path;
+    PHYSFS_Stat stat;
+    if (Lookup(folderName, path, stat) != ARCHIVE_FOLDER) return false;
+    char **list = PHYSFS_enumerateFiles(path.c_str());
+    if (list == nullptr) return false;
+    for (char **entry = list; *entry != nullptr; entry++) names.emplace_back(*entry);
+    PHYSFS_freeList(list);
     return true;
 }
 
-ArchiveEntry ArchiveEntryAt(const char *path)
-{
-    if (!PHYSFS_isInit()) return ArchiveEntry::NONE;
-    std::string name = ArchivePath(path);
-    if (name.empty() && !NamesTheRoot(path)) return ArchiveEntry::NONE;
-    PHYSFS_Stat stat;
-    if (!PHYSFS_stat(name.c_str(), &stat)) return ArchiveEntry::NONE;
-    if (stat.filetype == PHYSFS_FILETYPE_REGULAR) return ArchiveEntry::FILE;
-    if (stat.filetype == PHYSFS_FILETYPE_DIRECTORY) return ArchiveEntry::DIRECTORY;
-    return ArchiveEntry::NONE;
-}
+//----------------------------------------------------------------------------------
+// The host's side (engine_host.h)
+//----------------------------------------------------------------------------------
 
-void ListArchiveDirectory(const char *dirPath, std::vector<std::string> &names)
+const char *MountGameArchive(const unsigned char *data, size_t size, const char *programName)
 {
-    if (ArchiveEntryAt(dirPath) != ArchiveEntry::DIRECTORY) return;
-    char **list = PHYSFS_enumerateFiles(ArchivePath(dirPath).c_str());
-    if (list == nullptr) return;
-    for (char **entry = list; *entry != nullptr; entry++) names.emplace_back(*entry);
-    PHYSFS_freeList(list);
+    if (!PHYSFS_isInit() && !PHYSFS_init(programName)) return PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
+    if (!PHYSFS_mountMemory(data, size, nullptr, "game.zip", nullptr, 0)) {
+        return PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
+    }
+    return nullptr;
 }
 
 bool IsArchiveMounted(void)
@@ -90,12 +93,9 @@ bool IsArchiveMounted(void)
 
 ArchiveEntryKind GetArchiveEntry(const char *fileName, char *name, size_t nameSize, long long *size)
 {
-    if (!PHYSFS_isInit()) return ARCHIVE_NOTHING;
-    std::string path = ArchivePath(fileName);
+    std::string path;
     PHYSFS_Stat stat;
-    if (path.empty() || !PHYSFS_stat(path.c_str(), &stat)) return ARCHIVE_NOTHING;
-    ArchiveEntryKind kind = stat.filetype == PHYSFS_FILETYPE_REGULAR ? ARCHIVE_FILE
-                          : stat.filetype == PHYSFS_FILETYPE_DIRECTORY ? ARCHIVE_FOLDER : ARCHIVE_NOTHING;
+    ArchiveEntryKind kind = Lookup(fileName, path, stat);
     if (kind == ARCHIVE_NOTHING) return kind;
     if (name != nullptr) {
         if (path.size() + 1 > nameSize) return ARCHIVE_NOTHING;
@@ -118,20 +118,10 @@ unsigned char *LoadArchiveFileData(const char *fileName, size_t *size)
 
 char *LoadArchiveFolderNames(const char *folderName, size_t *length)
 {
-    if (!PHYSFS_isInit()) return nullptr;
-    // The archive's root is the empty path; any other folder goes through ArchivePath
-    std::string path = ArchivePath(folderName);
-    bool root = path.empty() && folderName != nullptr && folderName[0] != '/' && folderName[0] != '\0' &&
-                strstr(folderName, "..") == nullptr;
-    PHYSFS_Stat stat;
-    if (!root && (path.empty() || !PHYSFS_stat(path.c_str(), &stat) || stat.filetype != PHYSFS_FILETYPE_DIRECTORY)) {
-        return nullptr;
-    }
-    char **names = PHYSFS_enumerateFiles(path.c_str());
-    if (names == nullptr) return nullptr;
+    std::vector<std::string> names;
+    if (!ListArchiveFolder(folderName, names)) return nullptr;
     std::string joined;
-    for (char **each = names; *each != nullptr; each++) joined.append(*each).push_back('\0');
-    PHYSFS_freeList(names);
+    for (const std::string &name : names) joined.append(name).push_back('\0');
     char *result = (char *)malloc(joined.size() + 1);
     if (result == nullptr) return nullptr;
     memcpy(result, joined.data(), joined.size());

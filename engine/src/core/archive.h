@@ -1,6 +1,7 @@
 // The mounted archive of a packed game: the loaders read a file from it first and from the disk
 // otherwise, so load_texture("assets/ball.png") works the same packed or not. The host mounts
-// the archive with PhysFS; with nothing mounted every read goes to the disk.
+// the archive (MountGameArchive, engine_host.h); with nothing mounted every read goes to the
+// disk. One lookup serves the engine's helpers below and the host's functions in engine_host.h.
 #pragma once
 
 #include <string>
@@ -11,10 +12,6 @@
 // never looked up in the archive.
 bool ReadArchiveFile(const char *fileName, std::vector<unsigned char> &data);
 
-// What the mounted archive holds at a relative path (the same paths as ReadArchiveFile): nothing
-// when no archive is mounted.
-enum class ArchiveEntry { NONE, FILE, DIRECTORY };
-ArchiveEntry ArchiveEntryAt(const char *path);
-
-// Adds the names of the entries in a directory of the mounted archive to `names`.
-void ListArchiveDirectory(const char *dirPath, std::vector<std::string> &names);
+// Adds the names of the entries in a folder of the mounted archive to `names` (the same paths as
+// ReadArchiveFile; ".", "./" and the like name its root). Answers false when it has no such folder.
+bool ListArchiveFolder(const char *folderName, std::vector<std::string> &names);

@@ -19,7 +19,7 @@ char **GetDirectoryFiles(const char *dirPath, int *count)
 {
     ClearDirectoryFiles();
     if (dirPath != nullptr) {
-        ListArchiveDirectory(dirPath, listedNames);
+        ListArchiveFolder(dirPath, listedNames);
         DIR *dir = opendir(dirPath);
         if (dir != nullptr) {
             while (const dirent *entry = readdir(dir)) {

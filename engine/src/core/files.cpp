@@ -4,6 +4,7 @@
 #include "engine.h"
 #include "core/files.h"
 #include "core/archive.h"
+#include "engine_host.h"
 
 #include <algorithm>
 #include <cctype>
@@ -194,7 +195,7 @@ bool IsFileExtension(const char *fileName, const char *ext)
 bool FileExists(const char *fileName)
 {
     if (fileName == nullptr) return false;
-    if (ArchiveEntryAt(fileName) == ArchiveEntry::FILE) return true;
+    if (GetArchiveEntry(fileName, nullptr, 0, nullptr) == ARCHIVE_FILE) return true;
     struct stat info;
     return stat(fileName, &info) == 0 && !S_ISDIR(info.st_mode);
 }
@@ -202,7 +203,7 @@ bool FileExists(const char *fileName)
 bool DirectoryExists(const char *dirPath)
 {
     if (dirPath == nullptr) return false;
-    if (ArchiveEntryAt(dirPath) == ArchiveEntry::DIRECTORY) return true;
+    if (GetArchiveEntry(dirPath, nullptr, 0, nullptr) == ARCHIVE_FOLDER) return true;
     struct stat info;
     return stat(dirPath, &info) == 0 && S_ISDIR(info.st_mode);
 }

@@ -11,13 +11,6 @@
 
 #include <cmath>
 
-static HookList<FrameHook> frameEndHooks;
-
-bool CoreAddFrameEndHook(FrameHook hook)
-{
-    return frameEndHooks.Add(hook);
-}
-
 // Set background color (framebuffer clear color); what is still in the batch lands on top
 void ClearBackground(Color color)
 {
@@ -65,7 +58,7 @@ void EndDrawing(void)
 {
     if (!CoreRequireWindow(__func__)) return;
     RenderEndFrame();
-    frameEndHooks.Call();
+    CoreFrameEnded();
     RenderPresent(PlatformSwapBuffers);
 
     double current = PlatformGetTime();
@@ -134,12 +127,10 @@ void EndBlendMode(void)
 }
 
 // A window kept for the next run starts it blending as a new one does
-static void ResetBlendModeWithWindow(WindowChange change)
+void FrameWindowChanged(WindowChange change)
 {
     if (change == WindowChange::EMPTYING) RenderSetBlendMode(BLEND_ALPHA);
 }
-
-[[maybe_unused]] static const bool windowHookAdded = CoreAddWindowHook(ResetBlendModeWithWindow);
 
 //----------------------------------------------------------------------------------
 // Timing

@@ -1,10 +1,9 @@
-// How the window and the frame reach the subsystems that keep state of their own (input,
-// textures, capture) without the core calling into them: each subsystem adds its hook once,
-// while the program starts (a static initialiser in the file that owns the state).
+// How the window's and the frame's changes reach the subsystems that keep state of their own
+// (capture, the blend mode, the host's controls, input, render targets, textures) without the
+// core calling into them: the core calls CoreWindowChanged and CoreFrameEnded, and
+// hosting/wiring.cpp, which nothing includes, hands each change to each subsystem's handler in
+// an order written there. Each handler lives in the file that owns the state it resets.
 #pragma once
-
-#include <cstdio>
-#include <cstdlib>
 
 enum class WindowChange {
     OPENING,    // InitWindow, before the platform window exists: forget everything
@@ -15,37 +14,18 @@ enum class WindowChange {
                 // it) is gone
 };
 
-using WindowHook = void (*)(WindowChange change);
-using FrameHook = void (*)(void);
+// Called by InitWindow and CloseWindow.
+void CoreWindowChanged(WindowChange change);
 
-// Adds a hook that InitWindow and CloseWindow call, in the order added. Answers true, so
-// that it can initialise a file-level constant.
-bool CoreAddWindowHook(WindowHook hook);
+// Called by EndDrawing after the batch is flushed and before the swap.
+void CoreFrameEnded(void);
 
-// Adds a hook that EndDrawing calls after the batch is flushed and before the swap, in the order
-// added. Answers true.
-bool CoreAddFrameEndHook(FrameHook hook);
-
-// A fixed list of hooks; constant-initialised, so hooks added by static initialisers in other
-// files find it ready. Running out of room is a build fault: it fails at start-up.
-template <typename Hook>
-struct HookList {
-    Hook hooks[8] = {};
-    int count = 0;
-
-    bool Add(Hook hook)
-    {
-        if (count == (int)(sizeof hooks/sizeof hooks[0])) {
-            fputs("WINDOW: too many hooks\n", stderr);
-            abort();
-        }
-        hooks[count++] = hook;
-        return true;
-    }
-
-    template <typename... Args>
-    void Call(Args... args) const
-    {
-        for (int i = 0; i < count; i++) hooks[i](args...);
-    }
-};
+// The handlers hosting/wiring.cpp calls.
+void CaptureWindowChanged(WindowChange change);        // capture/screenshot.cpp
+void CaptureFrameEnded(void);
+void FrameWindowChanged(WindowChange change);          // core/frame.cpp
+void HostWindowChanged(WindowChange change);           // hosting/host_control.cpp
+void HostFrameEnded(void);
+void InputWindowChanged(WindowChange change);          // input/input.cpp
+void RenderTargetsWindowChanged(WindowChange change);  // textures/render_texture.cpp
+void TexturesWindowChanged(WindowChange change);       // textures/texture.cpp

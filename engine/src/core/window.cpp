@@ -18,18 +18,6 @@
 
 CoreState CORE;
 
-static HookList<WindowHook> windowHooks;
-
-bool CoreAddWindowHook(WindowHook hook)
-{
-    return windowHooks.Add(hook);
-}
-
-static void NotifyWindowHooks(WindowChange change)
-{
-    windowHooks.Call(change);
-}
-
 bool CoreRequireWindow(const char *caller)
 {
     if (CORE.ready) return true;
@@ -155,7 +143,7 @@ void InitWindow(int width, int height, const char *title)
     }
     TraceLog(LOG_INFO, "Initializing raylib 3.7");
 
-    NotifyWindowHooks(WindowChange::OPENING);
+    CoreWindowChanged(WindowChange::OPENING);
     if (PlatformIsOpen()) ReopenKeptWindow(width, height, title);
     else if (!OpenWindow(width, height, title)) return;
     CORE.closeRequested = false;
@@ -182,7 +170,7 @@ void InitWindow(int width, int height, const char *title)
     CORE.previous = PlatformGetTime();
     CORE.update = CORE.draw = CORE.frame = 0.0;
 
-    NotifyWindowHooks(WindowChange::OPENED);
+    CoreWindowChanged(WindowChange::OPENED);
 }
 
 // Check if the window should close: once after a close request or the exit key
@@ -218,16 +206,16 @@ void CloseWindow(void)
 {
     if (!CoreRequireWindow(__func__)) return;
     if (windowKept) {
-        NotifyWindowHooks(WindowChange::EMPTYING);
+        CoreWindowChanged(WindowChange::EMPTYING);
         RenderClose();
-        NotifyWindowHooks(WindowChange::CLOSED);
+        CoreWindowChanged(WindowChange::CLOSED);
         CORE.ready = false;
         TraceLog(LOG_INFO, "Window closed successfully (kept open for the next InitWindow)");
         return;
     }
     RenderClose();
     PlatformClose();
-    NotifyWindowHooks(WindowChange::CLOSED);
+    CoreWindowChanged(WindowChange::CLOSED);
     ResetCoreState();
     TraceLog(LOG_INFO, "Window closed successfully");
 }

@@ -31,20 +31,16 @@ bool WindowCloseWasRequested(void)
     return CORE.closeEverRequested;
 }
 
-static void HostFrameEnd(void)
+void HostFrameEnded(void)
 {
     if (frameEndHook) frameEndHook(frameEndData);
 }
 
 // A newly opened window starts a new run: the request that ended the last one is cleared
-static void HostWindowChange(WindowChange change)
+void HostWindowChanged(WindowChange change)
 {
     if (change == WindowChange::OPENED) CORE.scriptEndRequested = false;
 }
-
-[[maybe_unused]] static const bool hooksAdded =
-    CoreAddFrameEndHook(HostFrameEnd) &&
-    CoreAddWindowHook(HostWindowChange);
 
 void ReleaseLoadedResources(void)
 {

@@ -106,13 +106,11 @@ void InputReset(void)
 
 // Everything is forgotten when a window opens or closes; a new window starts with the
 // pointer at its centre.
-static void OnWindowChange(WindowChange change)
+void InputWindowChanged(WindowChange change)
 {
     if (change == WindowChange::OPENED) InputMouseMoveEvent(GetScreenWidth()/2.0f, GetScreenHeight()/2.0f);
     else InputReset();
 }
-
-[[maybe_unused]] static const bool windowHookAdded = CoreAddWindowHook(OnWindowChange);
 
 static CaptureKeyHook captureKeyHook = nullptr;
 

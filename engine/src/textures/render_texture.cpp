@@ -68,7 +68,7 @@ void EndTextureMode(void)
 
 // A window kept for the next run gives its targets up with its textures; a closed one took
 // them with its context.
-static void ReleaseTargetsWithWindow(WindowChange change)
+void RenderTargetsWindowChanged(WindowChange change)
 {
     if (change == WindowChange::EMPTYING) {
         RenderEndTarget();
@@ -79,5 +79,3 @@ static void ReleaseTargetsWithWindow(WindowChange change)
         boundTexture = 0;
     }
 }
-
-[[maybe_unused]] static const bool windowHookAdded = CoreAddWindowHook(ReleaseTargetsWithWindow);

@@ -143,13 +143,11 @@ void SetTextureWrap(Texture2D texture, int wrap)
 // Every loaded id is forgotten once the GL context that owned them is gone, so records of
 // those textures draw and delete nothing in a later window. A window kept for the next run
 // still holds its textures, so they are deleted while its context exists.
-static void ReleaseTexturesWithWindow(WindowChange change)
+void TexturesWindowChanged(WindowChange change)
 {
     if (change == WindowChange::EMPTYING) UnloadAllTextures();
     else if (change == WindowChange::CLOSED) liveTextures.Clear();
 }
-
-[[maybe_unused]] static const bool windowHookAdded = CoreAddWindowHook(ReleaseTexturesWithWindow);
 
 void UnloadAllTextures(void)
 {

@@ -1,5 +1,7 @@
-# Files that load one another without end end with SystemStackError naming the chain, instead
-# of overflowing the C stack; loads and requires that end are not limited by it.
+# Files that load one another without end, and chains of files longer than the bound on nested
+# loads, end with SystemStackError naming the chain, instead of overflowing the C stack; loads
+# and requires that end are not limited by it. The cases run in one process: each must leave
+# the interpreter as it found it.
 
 SCRATCH = File.join(ENV.fetch('ZANDOR_TEST_OUTPUT'), 'load_depth')
 Dir.mkdir(SCRATCH) unless Dir.exist?(SCRATCH)
@@ -34,6 +36,20 @@ assert('two files that load each other') do
   message = endless(ping)
   assert_true message.include?('files load each other'), message
   assert_true message.include?("#{ping} -> #{pong} -> #{ping}") || message.include?("#{pong} -> #{ping} -> #{pong}"), message
+end
+
+assert('a chain of 450 files, each requiring the next, stops at the bound and can be required again') do
+  450.times do |i|
+    write_script("link_#{i}.rb", i == 449 ? "$chain_end = true\n" : "require_relative 'link_#{i + 1}'\n")
+  end
+  error = assert_raise(SystemStackError) { require File.join(SCRATCH, 'link_0') }
+  assert_true error.message.include?('link_0.rb -> '), error.message
+  assert_true error.message.include?('link_19'), "the last links: #{error.message}"
+  assert_nil $chain_end
+  # Nothing of the broken chain is recorded as required; the last 150 links load
+  assert_false $LOADED_FEATURES.include?(File.join(SCRATCH, 'link_1.rb'))
+  assert_true require(File.join(SCRATCH, 'link_300'))
+  assert_true $chain_end
 end
 
 assert('loads that end are not limited: a file loading itself 150 times, a required file requiring itself') do

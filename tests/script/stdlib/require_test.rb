@@ -109,3 +109,26 @@ assert('argument errors') do
   assert_raise(ArgumentError) { require "a\0b" }
   assert_raise(TypeError) { load nil }
 end
+
+assert('a require that raises hands on its exception while the collector runs at every step') do
+  path = File.join(SCRATCH, 'raises_under_collection.rb')
+  File.open(path, 'w') { |file| file.write("raise 'raised by the file'\n") }
+  interval, step = GC.interval_ratio, GC.step_ratio
+  begin
+    GC.interval_ratio = 1
+    GC.step_ratio = 100_000
+    classes = Array.new(100) do
+      begin
+        require path
+        nil
+      rescue StandardError => error
+        error.class
+      end
+    end
+  ensure
+    GC.interval_ratio = interval
+    GC.step_ratio = step
+  end
+  assert_equal [RuntimeError], classes.uniq
+  assert_false $LOADED_FEATURES.include?(path)
+end
