@@ -4,6 +4,7 @@
 //   zandor -e CODE [ARGS...]               runs CODE
 //   zandor --watch SCRIPT|FOLDER           runs it again whenever a file it loaded is saved
 //   zandor pack FOLDER -o NAME             writes NAME, the game in FOLDER as one executable
+//   zandor pack --web FOLDER -o DIR        writes DIR, the game in FOLDER as a web page
 // A packed game (an executable written by pack) runs its own game whatever its arguments.
 // An escaped exception is reported on standard error and the exit status is 1; exit(status) ends
 // with that status; a mistake on the command line is reported with the usage and the exit status
@@ -19,6 +20,7 @@
 #include "host/frame_tasks.h"
 #include "host/framework_feature.h"
 #include "host/pack.h"
+#include "host/pack_web.h"
 #include "host/packed_game.h"
 #include "host/watch.h"
 #include "zandor_version.h"
@@ -124,6 +126,7 @@ main(int argc, char **argv)
   flush_output_on_exit_signals();
   int packed = run_packed_game(argc, argv);
   if (packed >= 0) return packed;
+  if (argc >= 3 && strcmp(argv[1], "pack") == 0 && strcmp(argv[2], "--web") == 0) return pack_web_command(argc, argv);
   if (argc >= 2 && strcmp(argv[1], "pack") == 0) return pack_command(argc, argv);
 
   CommandLine line;

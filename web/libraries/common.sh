@@ -1,0 +1,69 @@
+# Helpers shared by the library recipes (web/libraries/<name>.sh). scripts/build-web.sh sources
+# this file, then one recipe at a time in a subshell, with these set:
+#   PREFIX   where every library installs (include/, lib/, lib/pkgconfig/), shared by all
+#   WORK     an empty scratch folder for this library's source and build tree
+#   JOBS     parallel compile jobs
+# A recipe sets SOURCE_PACKAGE (the Debian source package) and defines build(), which runs in the
+# unpacked source folder and installs into $PREFIX.
+
+# Unpacks the newest served version of a Debian source package into $WORK/source and prints
+# the version. Security updates are sometimes listed but not served, so older versions are
+# tried in turn. apt checks each file against the hashes of the signed source index before
+# saving it, so dpkg-source need not check the .dsc's own signature (not served for some).
+fetch_source() {
+  local package=$1 version dsc
+  mkdir -p "$WORK/fetch"
+  for version in $(apt-cache showsrc "$package" 2>/dev/null | awk '/^Version:/ { print $2 }' | sort -u -r -V); do
+    if (cd "$WORK/fetch" && apt-get source -q --download-only "$package=$version" >/dev/null 2>&1); then
+      dsc=$(ls "$WORK/fetch"/*.dsc | head -n1)
+      (cd "$WORK/fetch" && dpkg-source --no-check -x "$dsc" "$WORK/source" >/dev/null)
+      rm -rf "$WORK/fetch"
+      echo "$version"
+      return 0
+    fi
+    rm -rf "$WORK/fetch"/*
+  done
+  echo "no served source for $package (is deb-src enabled? scripts/install-deps.sh enables it)" >&2
+  return 1
+}
+
+# The version fetch_source would unpack, without downloading anything.
+source_version() {
+  local package=$1 version
+  for version in $(apt-cache showsrc "$package" 2>/dev/null | awk '/^Version:/ { print $2 }' | sort -u -r -V); do
+    if apt-get source --print-uris -q "$package=$version" 2>/dev/null | grep -q "\.dsc'"; then
+      echo "$version"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# A CMake project for emscripten, static, installed into $PREFIX. emcmake's size checks run
+# their probe programs under node: without the emulator they read garbage sizes.
+web_cmake() {
+  local source=$1; shift
+  emcmake cmake -S "$source" -B "$WORK/build" -G "Unix Makefiles" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" \
+    -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DBUILD_SHARED_LIBS=OFF \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="node;--no-experimental-fetch" \
+    -DCMAKE_C_FLAGS="-O2" -DCMAKE_CXX_FLAGS="-O2" "$@"
+  cmake --build "$WORK/build" -j "$JOBS"
+  cmake --install "$WORK/build"
+}
+
+# An autotools project for emscripten, static, installed into $PREFIX.
+web_configure() {
+  emconfigure ./configure --prefix="$PREFIX" --disable-shared --enable-static --host=wasm32-unknown-emscripten "$@"
+  emmake make -j "$JOBS"
+  emmake make install
+}
+
+# Replaces a source's outdated config.sub/config.guess (they do not know wasm32) with the
+# machine's newer ones from autotools-dev.
+refresh_config_scripts() {
+  local file
+  for file in $(find . -name config.sub -o -name config.guess); do
+    cp "/usr/share/misc/$(basename "$file")" "$file"
+  done
+}
