@@ -9,22 +9,26 @@
 #include "stdlib/stdlib.h"
 #include "engine.h"
 
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 static const char GAME_DIRECTORY[] = "/game";
 
 // A damaged main.mrb would make the interpreter read outside its buffers: checked first
 static bool sound_image(const char *path)
 {
-    int size = 0;
-    unsigned char *bytes = LoadFileData(path, &size);
-    if (bytes == nullptr) return false;
+    FILE *file = fopen(path, "rb");
+    if (file == nullptr) return true;       // the loader reports it
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[65536];
+    size_t count;
+    while ((count = fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + count);
+    fclose(file);
     std::string why;
-    const bool sound = check_bytecode(bytes, (size_t)size, why);
+    const bool sound = check_bytecode(bytes.data(), bytes.size(), why);
     if (!sound) fprintf(stderr, "zandor: %s: damaged bytecode (%s)\n", path, why.c_str());
-    free(bytes);
     return sound;
 }
 

@@ -2,7 +2,8 @@
 // order) while the runtime (zandor.js, zandor.wasm) loads, writes the files into the in-memory
 // file system under /game, shows "Click to play" (browsers start sound only after a click or a
 // key), then starts the program. Any failure is shown on the page and in the console.
-// window.zandorTest is a small hook for tests: frame count, a frame gate, the last frame's pixels.
+// window.zandorTest is a small hook for tests: frame count, a frame gate, the last frame's pixels,
+// the mixer's recent samples.
 'use strict';
 
 (function () {
@@ -126,6 +127,20 @@
       });
     },
     errors: errorLines,
+    // The mixer's most recent output (the last 2048 samples of the first channel, as the page's
+    // audio graph plays them), or null before the game has opened the audio device
+    audioSamples() {
+      const sdl = window.Module.SDL2;
+      if (!sdl || !sdl.audio || !sdl.audio.scriptProcessorNode) return null;
+      if (!hook.analyser) {
+        hook.analyser = sdl.audioContext.createAnalyser();
+        hook.analyser.fftSize = 2048;
+        sdl.audio.scriptProcessorNode.connect(hook.analyser);
+      }
+      const samples = new Float32Array(hook.analyser.fftSize);
+      hook.analyser.getFloatTimeDomainData(samples);
+      return Array.from(samples);
+    },
   };
 
   const gamePromise = fetchGame();

@@ -13,7 +13,7 @@ static inline bool GlHasExtension(const char *name)
 }
 
 // 16-bit RGB textures: GL_RGB565 where the driver knows it (GL 4.1 or ES2 compatibility)
-static inline GLenum GlRgb565Format(void)
+static inline GLint GlRgb565Format(void)
 {
     static const bool has = epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility");
     return has ? GL_RGB565 : GL_RGB5;

@@ -22,7 +22,7 @@ static inline bool GlHasExtension(const char *name)
     return false;
 }
 
-static inline GLenum GlRgb565Format(void)
+static inline GLint GlRgb565Format(void)
 {
     return GL_RGB565;
 }
