@@ -63,7 +63,7 @@ for name in "${libraries[@]}"; do
   index=$((index + 1))
   recipe=$root/web/libraries/$name.sh
   package=$(. "$recipe"; echo "$SOURCE_PACKAGE")
-  if ! version=$(. "$root/web/libraries/common.sh"; source_version "$package"); then
+  if ! version=$(. "$root/web/libraries/fetch.sh"; source_version "$package"); then
     say "no served source package for $package: is deb-src enabled? (scripts/install-deps.sh enables it)"
     exit 1
   fi
@@ -78,16 +78,23 @@ for name in "${libraries[@]}"; do
   work=$cache/work/$name
   rm -rf "$work" && mkdir -p "$work"
   log=$cache/work/$name.log
-  if ! (
+  # The recipe runs in a subshell of its own, stopping at its first failure (set -e holds there
+  # only outside a condition, hence the status read afterwards)
+  set +e
+  (
     set -euo pipefail
     export PREFIX=$prefix WORK=$work JOBS=$jobs
     export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig EM_PKG_CONFIG_PATH=$prefix/lib/pkgconfig
     . "$root/web/libraries/common.sh"
+    . "$root/web/libraries/fetch.sh"
     . "$recipe"
     fetch_source "$package" >/dev/null
     cd "$work/source"
     build
-  ) > "$log" 2>&1; then
+  ) > "$log" 2>&1
+  status=$?
+  set -e
+  if [ $status -ne 0 ]; then
     tail -n 30 "$log" >&2
     say "[$index/$count] $name failed after $((SECONDS - start)) s (the whole log: $log)"
     exit 1
@@ -109,7 +116,9 @@ say "interpreter ready in $((SECONDS - start)) s: $mruby_build/wasm"
 #---- 4. The runtime and Brell ---------------------------------------------------------------
 start=$SECONDS
 build=$root/build-web
-emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZANDOR_WEB_PREFIX="$prefix" \
+# (without a compiler launcher: emcc is a script that ccache does not know)
+env -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER \
+  emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZANDOR_WEB_PREFIX="$prefix" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="node;--no-experimental-fetch" >&2
 cmake --build "$build" -j "$jobs" >&2
 say "runtime ready in $((SECONDS - start)) s: $build/web"

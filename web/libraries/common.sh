@@ -1,43 +1,11 @@
-# Helpers shared by the library recipes (web/libraries/<name>.sh). scripts/build-web.sh sources
-# this file, then one recipe at a time in a subshell, with these set:
+# Build helpers shared by the library recipes (web/libraries/<name>.sh); part of every library's
+# cache key. scripts/build-web.sh sources this file, then one recipe at a time in a subshell,
+# with these set:
 #   PREFIX   where every library installs (include/, lib/, lib/pkgconfig/), shared by all
 #   WORK     an empty scratch folder for this library's source and build tree
 #   JOBS     parallel compile jobs
 # A recipe sets SOURCE_PACKAGE (the Debian source package) and defines build(), which runs in the
 # unpacked source folder and installs into $PREFIX.
-
-# Unpacks the newest served version of a Debian source package into $WORK/source and prints
-# the version. Security updates are sometimes listed but not served, so older versions are
-# tried in turn. apt checks each file against the hashes of the signed source index before
-# saving it, so dpkg-source need not check the .dsc's own signature (not served for some).
-fetch_source() {
-  local package=$1 version dsc
-  mkdir -p "$WORK/fetch"
-  for version in $(apt-cache showsrc "$package" 2>/dev/null | awk '/^Version:/ { print $2 }' | sort -u -r -V); do
-    if (cd "$WORK/fetch" && apt-get source -q --download-only "$package=$version" >/dev/null 2>&1); then
-      dsc=$(ls "$WORK/fetch"/*.dsc | head -n1)
-      (cd "$WORK/fetch" && dpkg-source --no-check -x "$dsc" "$WORK/source" >/dev/null)
-      rm -rf "$WORK/fetch"
-      echo "$version"
-      return 0
-    fi
-    rm -rf "$WORK/fetch"/*
-  done
-  echo "no served source for $package (is deb-src enabled? scripts/install-deps.sh enables it)" >&2
-  return 1
-}
-
-# The version fetch_source would unpack, without downloading anything.
-source_version() {
-  local package=$1 version
-  for version in $(apt-cache showsrc "$package" 2>/dev/null | awk '/^Version:/ { print $2 }' | sort -u -r -V); do
-    if apt-get source --print-uris -q "$package=$version" 2>/dev/null | grep -q "\.dsc'"; then
-      echo "$version"
-      return 0
-    fi
-  done
-  return 1
-}
 
 # A CMake project for emscripten, static, installed into $PREFIX. emcmake's size checks run
 # their probe programs under node: without the emulator they read garbage sizes.
