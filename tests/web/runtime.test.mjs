@@ -84,3 +84,15 @@ test('pack --web refuses clearly without a built runtime', () => {
   assert.equal(result.status, 1);
   assert.match(result.stderr, /the web runtime is not built .*build it with scripts\/build-web\.sh/);
 });
+
+test('pack --web writes only into a new or empty folder or an earlier web pack', () => {
+  const again = spawnSync(ZANDOR, ['pack', '--web', path.join(FIXTURES, 'contexts'), '-o', path.join(site, 'contexts')],
+                          { encoding: 'utf8' });
+  assert.equal(again.status, 0, again.stderr);
+  const other = mkdtempSync(path.join(tmpdir(), 'zandor-web-other-'));
+  writeFileSync(path.join(other, 'notes.txt'), 'mine');
+  const refused = spawnSync(ZANDOR, ['pack', '--web', path.join(FIXTURES, 'contexts'), '-o', other], { encoding: 'utf8' });
+  rmSync(other, { recursive: true, force: true });
+  assert.equal(refused.status, 1);
+  assert.match(refused.stderr, /is a folder with other files in it/);
+});
