@@ -1,4 +1,9 @@
 # Imported targets for the Debian packages the build uses (scripts/install-deps.sh installs them).
+# The web build imports its own builds of the same libraries instead.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2       REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY      REQUIRED IMPORTED_TARGET epoxy)

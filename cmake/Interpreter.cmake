@@ -2,12 +2,15 @@
 # by scripts/build-mruby.sh (cached by version and configuration; a cold build prints its
 # progress). mruby::mruby is the static library with the headers and definitions it was built
 # with; MRBC is the same build's bytecode compiler. The fuzz build links the fuzz target's
-# library (instrumented like the code under test).
+# library (instrumented like the code under test), the web build the WebAssembly one.
 set(interpreter_targets)
 set(interpreter_target host)
 if(ZANDOR_FUZZ)
   set(interpreter_targets fuzz)
   set(interpreter_target fuzz)
+elseif(EMSCRIPTEN)
+  set(interpreter_targets wasm)
+  set(interpreter_target wasm)
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/interpreter/build_config.rb ${PROJECT_SOURCE_DIR}/scripts/build-mruby.sh)
@@ -32,6 +35,10 @@ foreach(flag IN LISTS interpreter_cflags)
     list(APPEND MRUBY_INCLUDE_DIR ${CMAKE_MATCH_1})
   endif()
 endforeach()
+# The web build reads the headers generated for its own target (the same configuration)
+if(EMSCRIPTEN)
+  list(TRANSFORM MRUBY_INCLUDE_DIR REPLACE "/host/include$" "/wasm/include")
+endif()
 message(STATUS "Interpreter: ${MRUBY_BUILD_DIR}/${interpreter_target} (${MRUBY_DEFINITIONS})")
 
 add_library(mruby::mruby STATIC IMPORTED)

@@ -4,12 +4,14 @@
 //   zandor -e CODE [ARGS...]               runs CODE
 //   zandor --watch SCRIPT|FOLDER           runs it again whenever a file it loaded is saved
 //   zandor pack FOLDER -o NAME             writes NAME, the game in FOLDER as one executable
+//   zandor pack --web FOLDER -o DIR        writes DIR, the game in FOLDER as a web page
 // A packed game (an executable written by pack) runs its own game whatever its arguments.
 // An escaped exception is reported on standard error and the exit status is 1; exit(status) ends
 // with that status; a mistake on the command line is reported with the usage and the exit status
 // is 2.
 
 #include "host/pack/pack.h"
+#include "host/pack/pack_web.h"
 #include "host/pack/packed_game.h"
 #include "host/run/command_line.h"
 #include "host/run/frame_tasks.h"
@@ -30,6 +32,7 @@ main(int argc, char **argv)
   flush_output_on_exit_signals();
   int packed = run_packed_game(argc, argv);
   if (packed >= 0) return packed;
+  if (argc >= 3 && strcmp(argv[1], "pack") == 0 && strcmp(argv[2], "--web") == 0) return pack_web_command(argc, argv);
   if (argc >= 2 && strcmp(argv[1], "pack") == 0) return pack_command(argc, argv);
 
   CommandLine line;

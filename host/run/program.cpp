@@ -120,28 +120,6 @@ readable(const std::string &path)
   return true;
 }
 
-// A bytecode file named on the command line is checked before it is loaded: a damaged one is
-// reported in one line, "zandor: FILE: damaged bytecode (reason)", and nothing of it runs.
-static bool
-sound_bytecode(const std::string &path)
-{
-  FILE *file = fopen(path.c_str(), "rb");
-  if (file == nullptr) return true;     // load_script_file reports it
-  std::vector<uint8_t> bytes;
-  uint8_t chunk[65536];
-  size_t count;
-  while ((count = fread(chunk, 1, sizeof chunk, file)) > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + count);
-    if (bytes.size() >= 4 && !is_bytecode(bytes.data(), bytes.size())) break;   // source, not bytecode
-  }
-  fclose(file);
-  if (!is_bytecode(bytes.data(), bytes.size())) return true;
-  std::string why;
-  if (bytecode_is_sound(bytes.data(), bytes.size(), why)) return true;
-  fprintf(stderr, "zandor: %s: damaged bytecode (%s)\n", path.c_str(), why.c_str());
-  return false;
-}
-
 mrb_state *
 open_program(const Program &program)
 {
@@ -169,9 +147,9 @@ run_program(const Program &program, mrb_state *mrb)
 {
   bool ok = true;
   for (const std::string &path : program.required) {
-    if (!(ok = readable(path) && sound_bytecode(path) && load_script_file(mrb, path.c_str()))) break;
+    if (!(ok = readable(path) && script_file_is_sound(path.c_str()) && load_script_file(mrb, path.c_str()))) break;
   }
   if (ok && program.has_code) ok = run_source(mrb, program.code, "-e");
-  else if (ok) ok = readable(program.script) && sound_bytecode(program.script) && load_script_file(mrb, program.script.c_str());
+  else if (ok) ok = readable(program.script) && script_file_is_sound(program.script.c_str()) && load_script_file(mrb, program.script.c_str());
   return ok;
 }

@@ -5,12 +5,15 @@
 #include "host/start/startup.h"
 #include "host/start/report.h"
 #include "bindings/registration.hpp"
+#include "script/loader.h"
 #include "stdlib/stdlib.h"
 #include "engine_host.h"
 #include "zandor_version.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <mruby/array.h>
 #include <mruby/string.h>
@@ -100,4 +103,26 @@ finish_script(mrb_state *mrb)
   int status = end_script(mrb);
   PrepareForExit();
   return status;
+}
+
+// A bytecode file named on the command line is checked before it is loaded: a damaged one is
+// reported in one line, "zandor: FILE: damaged bytecode (reason)", and nothing of it runs.
+bool
+script_file_is_sound(const char *path)
+{
+  FILE *file = fopen(path, "rb");
+  if (file == nullptr) return true;     // load_script_file reports it
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[65536];
+  size_t count;
+  while ((count = fread(chunk, 1, sizeof chunk, file)) > 0) {
+    bytes.insert(bytes.end(), chunk, chunk + count);
+    if (bytes.size() >= 4 && !is_bytecode(bytes.data(), bytes.size())) break;   // source, not bytecode
+  }
+  fclose(file);
+  if (!is_bytecode(bytes.data(), bytes.size())) return true;
+  std::string why;
+  if (bytecode_is_sound(bytes.data(), bytes.size(), why)) return true;
+  fprintf(stderr, "zandor: %s: damaged bytecode (%s)\n", path, why.c_str());
+  return false;
 }

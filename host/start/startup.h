@@ -11,6 +11,11 @@
 // report on standard error and status 1.
 mrb_state *open_interpreter(int argc, char **argv, int first_arg);
 
+// Checks a script file before it is loaded: bytecode is checked whole and a damaged image is
+// reported in one line, "zandor: FILE: damaged bytecode (reason)", so nothing of it runs. Source
+// and files that cannot be read pass (loading them reports what is wrong).
+bool script_file_is_sound(const char *path);
+
 // Ends a script run and answers the process exit status:
 // - no pending exception: 0;
 // - a pending SystemExit (exit): the exit's status; the audio device and the window are closed

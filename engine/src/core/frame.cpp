@@ -28,15 +28,6 @@ void BeginDrawing(void)
     RenderSetModelview(nullptr);
 }
 
-// Wait until a time on the platform clock, sleeping most of the way and spinning the last
-// millisecond for accuracy
-static void WaitUntil(double deadline)
-{
-    double remaining = deadline - PlatformGetTime();
-    if (remaining > 0.001) PlatformSleep(remaining - 0.001);
-    while (PlatformGetTime() < deadline) {}
-}
-
 // When the frame that started `frameStart` is due to end under the target frame time. Paced
 // frames end on a grid of absolute deadlines, so that a late wake-up or a slow frame shortens
 // the next waits (a little each) instead of pushing every later frame back. Falling more than
@@ -67,18 +58,19 @@ void EndDrawing(void)
     CORE.previous = current;
     CORE.frame = CORE.update + CORE.draw;
 
+    double waitUntil = 0.0;
     if (CORE.target > 0.0) {
         // Catching up, a frame is shortened by at most a fiftieth of the target
         double deadline = FrameDeadline(frameStart, current);
         double earliest = frameStart + 0.98*CORE.target;
         CORE.deadline = deadline;
         if (deadline < earliest) deadline = earliest;
-        if (current < deadline) {
-            WaitUntil(deadline);
-            current = PlatformGetTime();
-            CORE.frame += current - CORE.previous;
-            CORE.previous = current;
-        }
+        if (current < deadline) waitUntil = deadline;
+    }
+    if (PlatformEndFrame(waitUntil)) {
+        current = PlatformGetTime();
+        CORE.frame += current - CORE.previous;
+        CORE.previous = current;
     }
 
     CORE.resized = false;

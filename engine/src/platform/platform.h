@@ -1,6 +1,7 @@
 // Everything the engine needs from the operating system's window layer: the window and its
-// OpenGL 3.3 context, events, buffer swaps, time, sleep and monitors. core/ calls these;
-// platform/sdl/ implements them and is the only code that uses SDL's video and event API.
+// OpenGL 3.3 (on the web WebGL2) context, events, buffer swaps, the frame boundary, time, sleep
+// and monitors. core/ calls these; platform/sdl/ implements them (its desktop/ and web/ files
+// for what differs between the two) and is the only code that uses SDL's video and event API.
 #pragma once
 
 #include "engine.h"
@@ -37,6 +38,13 @@ void PlatformSetSwapInterval(int interval);     // 0: no vsync, 1: vsync, from t
 double PlatformGetTime(void);
 void PlatformRestartClock(void);
 void PlatformSleep(double seconds);
+
+// The frame boundary, after the frame has been handed to the screen: waits until `deadline` on
+// the platform clock (0: no deadline) and gives the system its turn. On the desktop that is
+// sleeping most of the way and spinning the last millisecond; in the browser every frame ends by
+// yielding to the page until its next animation frame (and on until the deadline). True when
+// time was spent waiting.
+bool PlatformEndFrame(double deadline);
 
 // Window management
 void PlatformSetTitle(const char *title);

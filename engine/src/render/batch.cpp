@@ -25,7 +25,7 @@
 #include "base/tracelog.h"
 #include "numeric/saturate.h"
 
-#include <epoxy/gl.h>
+#include "gl_dialect.h"
 
 #include <algorithm>
 #include <cstring>
@@ -189,10 +189,10 @@ static void LogDeviceInformation(void)
     TraceLog(LOG_INFO, "    > Renderer: %s", (const char *)glGetString(GL_RENDERER));
     TraceLog(LOG_INFO, "    > Version:  %s", (const char *)glGetString(GL_VERSION));
     TraceLog(LOG_INFO, "    > GLSL:     %s", (const char *)glGetString(GL_SHADING_LANGUAGE_VERSION));
-    if (epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc")) {
+    if (GlHasExtension("GL_EXT_texture_compression_s3tc")) {
         TraceLog(LOG_INFO, "GL: DXT compressed textures supported");
     }
-    if (epoxy_has_gl_extension("GL_ARB_ES3_compatibility")) {
+    if (GlHasExtension("GL_ARB_ES3_compatibility")) {
         TraceLog(LOG_INFO, "GL: ETC2/EAC compressed textures supported");
     }
 }

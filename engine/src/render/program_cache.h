@@ -10,7 +10,7 @@
 // written anew. Drivers without program binaries (or with Mesa's cache turned off) get no file.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "gl_dialect.h"
 
 #include <string>
 #include <vector>

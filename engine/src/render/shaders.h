@@ -1,12 +1,13 @@
-// The default shader's GLSL 330 sources: vertex colours times the bound texture on unit 0.
-// Draws of the 1x1 white texture use the colour-only fragment shader instead: the same pixels
+// The default shader's sources (GLSL 330, or GLSL ES 3.00 in the browser: GLSL_HEADER): vertex
+// colours times the bound texture on unit 0. Draws of the 1x1 white texture use the colour-only fragment shader instead: the same pixels
 // (the colour times exactly one) without a texture fetch per pixel. Draws that the batch makes
 // without blending (every sample fully transparent or fully opaque) use the cut-out shader,
 // which drops the transparent samples that blending would have left unseen.
 #pragma once
 
-static const char DEFAULT_VERTEX_SHADER[] = R"glsl(#version 330 core
-layout(location = 0) in vec2 vertexPosition;
+#include "gl_dialect.h"
+
+static const char DEFAULT_VERTEX_SHADER[] = GLSL_HEADER R"glsl(layout(location = 0) in vec2 vertexPosition;
 layout(location = 1) in vec2 vertexTexCoord;
 layout(location = 2) in vec4 vertexColor;
 uniform mat4 mvp;
@@ -22,7 +23,7 @@ void main()
 
 // What the textured fragment shaders read and write.
 #define TEXTURED_FRAGMENT_INTERFACE \
-    "#version 330 core\n"           \
+    GLSL_HEADER                     \
     "in vec2 fragTexCoord;\n"       \
     "in vec4 fragColor;\n"          \
     "uniform sampler2D texture0;\n" \
@@ -34,8 +35,7 @@ static const char DEFAULT_FRAGMENT_SHADER[] = TEXTURED_FRAGMENT_INTERFACE R"glsl
 }
 )glsl";
 
-static const char COLOUR_FRAGMENT_SHADER[] = R"glsl(#version 330 core
-in vec2 fragTexCoord;
+static const char COLOUR_FRAGMENT_SHADER[] = GLSL_HEADER R"glsl(in vec2 fragTexCoord;
 in vec4 fragColor;
 out vec4 finalColor;
 void main()

@@ -18,7 +18,7 @@
 #include "render/context_thread.h"
 #include "base/pixel_format.h"
 
-#include <epoxy/gl.h>
+#include "gl_dialect.h"
 
 #include <cstdint>
 #include <cstring>
@@ -51,13 +51,7 @@ static std::vector<GLuint> reservedNames;       // recycled names kept out of ci
 
 static bool HasS3TC()
 {
-    static const bool has = epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
-    return has;
-}
-
-static bool HasRGB565()
-{
-    static const bool has = epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility");
+    static const bool has = GlHasExtension("GL_EXT_texture_compression_s3tc");
     return has;
 }
 
@@ -67,7 +61,7 @@ static bool DescribeFormat(int pixelFormat, GlFormat &gl)
     switch (pixelFormat) {
         case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE:    gl = { GL_R8, GL_RED, GL_UNSIGNED_BYTE }; gl.grey = true; return true;
         case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA:   gl = { GL_RG8, GL_RG, GL_UNSIGNED_BYTE }; gl.greyAlpha = true; return true;
-        case PIXELFORMAT_UNCOMPRESSED_R5G6B5:       gl = { HasRGB565() ? GL_RGB565 : GL_RGB5, GL_RGB, GL_UNSIGNED_SHORT_5_6_5 }; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R5G6B5:       gl = { GlRgb565Format(), GL_RGB, GL_UNSIGNED_SHORT_5_6_5 }; return true;
         case PIXELFORMAT_UNCOMPRESSED_R8G8B8:       gl = { GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE }; return true;
         case PIXELFORMAT_UNCOMPRESSED_R5G5B5A1:     gl = { GL_RGB5_A1, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1 }; return true;
         case PIXELFORMAT_UNCOMPRESSED_R4G4B4A4:     gl = { GL_RGBA4, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4 }; return true;
@@ -176,6 +170,34 @@ struct TextureBinding {
 
 } // namespace
 
+// Grey pixels (one byte, or grey and alpha) as RGBA8, every mipmap level, for a GL without
+// texture swizzles
+static std::vector<unsigned char> GreyAsRgba(const void *data, int width, int height, int mipmaps, bool withAlpha)
+{
+    std::vector<unsigned char> rgba;
+    const unsigned char *grey = (const unsigned char *)data;
+    for (int i = 0, w = width, h = height; i < mipmaps; i++, w = w > 1 ? w/2 : 1, h = h > 1 ? h/2 : 1) {
+        for (size_t texel = 0; texel < (size_t)w*h; texel++) {
+            const unsigned char g = *grey++;
+            const unsigned char a = withAlpha ? *grey++ : 255;
+            rgba.insert(rgba.end(), { g, g, g, a });
+        }
+    }
+    return rgba;
+}
+
+// When the GL cannot swizzle, a grey format is uploaded as RGBA8 from `expanded`, which then
+// holds the converted pixels; answers the data and format to upload
+static const void *UploadablePixels(const void *data, int width, int height, int mipmaps, int &format, GlFormat &gl,
+                                    std::vector<unsigned char> &expanded)
+{
+    if (GL_HAS_TEXTURE_SWIZZLE || !(gl.grey || gl.greyAlpha)) return data;
+    expanded = GreyAsRgba(data, width, height, mipmaps, gl.greyAlpha);
+    format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    DescribeFormat(format, gl);
+    return expanded.data();
+}
+
 // Uploads on the context thread (the caller waits for it); answers the new texture's name or 0,
 // and whether all its texels are fully transparent or fully opaque.
 static GLuint UploadTexture(const void *data, int width, int height, int format, int mipmaps, const GlFormat &gl,
@@ -210,10 +232,7 @@ static GLuint UploadTexture(const void *data, int width, int height, int format,
         }
         glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
 
-        if (gl.grey || gl.greyAlpha) {
-            const GLint swizzle[4] = { GL_RED, GL_RED, GL_RED, gl.grey ? GL_ONE : GL_GREEN };
-            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-        }
+        if (gl.grey || gl.greyAlpha) GlSwizzleGrey(gl.greyAlpha);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps - 1);
@@ -246,7 +265,11 @@ unsigned int RenderLoadTexture(const void *data, int width, int height, int form
     bool clearOrOpaque = false;
     ContextRun([&] {
         GlFormat gl;     // asks the context for its extensions
-        if (DescribeFormat(format, gl)) id = UploadTexture(data, width, height, format, mipmaps, gl, clearOrOpaque);
+        if (!DescribeFormat(format, gl)) return;
+        std::vector<unsigned char> expanded;
+        int uploaded = format;
+        const void *pixels = UploadablePixels(data, width, height, mipmaps, uploaded, gl, expanded);
+        id = UploadTexture(pixels, width, height, uploaded, mipmaps, gl, clearOrOpaque);
     });
     if (id != 0) traits[id] = TextureTraits{ clearOrOpaque, mipmaps > 1 };
     return id;
@@ -312,7 +335,7 @@ void RenderSetTextureFilter(unsigned int id, int filter)
                                   : filter == TEXTURE_FILTER_BILINEAR ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
-        if (filter >= TEXTURE_FILTER_ANISOTROPIC_4X && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+        if (filter >= TEXTURE_FILTER_ANISOTROPIC_4X && GlHasExtension("GL_EXT_texture_filter_anisotropic")) {
             static const float LEVELS[] = { 4.0f, 8.0f, 16.0f };
             GLfloat most = 1.0f;
             glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
@@ -326,7 +349,7 @@ void RenderSetTextureFilter(unsigned int id, int filter)
 
 void RenderSetTextureWrap(unsigned int id, int wrap)
 {
-    static const GLint MODES[] = { GL_REPEAT, GL_CLAMP_TO_EDGE, GL_MIRRORED_REPEAT, GL_MIRROR_CLAMP_TO_EDGE };
+    static const GLint MODES[] = { GL_REPEAT, GL_CLAMP_TO_EDGE, GL_MIRRORED_REPEAT, GL_WRAP_MIRROR_CLAMP };
     if (id == 0 || !RenderIsReady() || wrap < TEXTURE_WRAP_REPEAT || wrap > TEXTURE_WRAP_MIRROR_CLAMP) return;
     const GLint mode = MODES[wrap];
     ContextPost([id, mode] {
@@ -344,11 +367,14 @@ void RenderUpdateTexture(unsigned int id, int width, int height, int format, con
     ContextRun([&] {
         described = DescribeFormat(format, gl) && !gl.compressed;
         if (!described) return;
+        std::vector<unsigned char> expanded;
+        int uploaded = format;
+        const void *data = UploadablePixels(pixels, width, height, 1, uploaded, gl, expanded);
         TextureBinding binding(id);
         GLint previousAlignment = 4;
         glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, gl.format, gl.type, pixels);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, gl.format, gl.type, data);
         glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
     });
     if (!described) {

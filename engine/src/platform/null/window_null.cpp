@@ -3,6 +3,7 @@
 
 #include "platform/null/null_platform.h"
 #include "platform/platform.h"
+#include "platform/sleep_wait.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +104,12 @@ void PlatformSleep(double seconds)
     timer.sleeps.push_back(NullSleep{ timer.now, seconds });
     timer.now += seconds + timer.lateness;
     timer.readsInARow = 0;
+}
+
+// Paced as on the desktop: the sleeps are recorded, the last millisecond spins on the clock
+bool PlatformEndFrame(double deadline)
+{
+    return WaitBySleeping(deadline);
 }
 
 void NullSetTime(double seconds)

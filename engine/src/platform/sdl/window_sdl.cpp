@@ -1,20 +1,15 @@
-// The SDL2 window, its OpenGL 3.3 core context, the clock and the monitors.
-// The event pump is in events_sdl.cpp.
+// The SDL2 window, its GL context, the clock and the monitors. The event pump is in
+// events_sdl.cpp; what differs between the desktop and the browser is in desktop/ and web/.
 
 #include "platform/platform.h"
+#include "platform/sdl/target.h"
 #include "platform/sdl/window_sdl.h"
 #include "base/tracelog.h"
 
 #include <SDL2/SDL.h>
 
 #include <atomic>
-#include <chrono>
 #include <string>
-#include <thread>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -55,17 +50,7 @@ static bool CreateWindowAndContext(int width, int height, int x, int y, const ch
         bool sampled = msaa && attempt == 0;
         if (attempt == 1 && !msaa) break;
 
-        SDL_GL_ResetAttributes();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        // Everything is drawn in 2D in call order: no depth buffer to allocate, clear and carry
-        // through the software rasteriser
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-        if (flags & FLAG_WINDOW_TRANSPARENT) SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, sampled ? 1 : 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, sampled ? 4 : 0);
+        SdlSetContextAttributes(sampled, (flags & FLAG_WINDOW_TRANSPARENT) != 0);
 
         p.window = SDL_CreateWindow((title && title[0]) ? title : " ", x, y, width, height, windowFlags);
         if (p.window == nullptr) continue;
@@ -75,18 +60,6 @@ static bool CreateWindowAndContext(int width, int height, int x, int y, const ch
         p.window = nullptr;
     }
     return false;
-}
-
-// Software GL (Mesa's llvmpipe) allocates and frees vertex-sized blocks of megabytes on every
-// draw call. With glibc's defaults those go straight back to the kernel and return as fresh
-// zeroed pages: a quarter of a million page faults a minute in the shapes benchmark. Keeping
-// blocks up to 32 MB in the heap, and up to 64 MB of free heap before trimming, removes them.
-static void TuneAllocatorForDrawing(void)
-{
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 32*1024*1024);
-    mallopt(M_TRIM_THRESHOLD, 64*1024*1024);
-#endif
 }
 
 static constexpr int DISPLAY_ATTEMPTS = 5;
@@ -146,7 +119,7 @@ bool PlatformInit(int width, int height, const char *title, unsigned int flags, 
     if (p.window) return false;
 
     // The window keeps running when it loses the focus in fullscreen, as a game expects
-    TuneAllocatorForDrawing();
+    SdlPrepareProcess();
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");      // Ctrl+C ends the process as usual
     std::string cause;
@@ -230,11 +203,6 @@ double PlatformGetTime(void)
 void PlatformRestartClock(void)
 {
     PLATFORM.startCounter = SDL_GetPerformanceCounter();
-}
-
-void PlatformSleep(double seconds)
-{
-    if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 //----------------------------------------------------------------------------------

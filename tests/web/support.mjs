@@ -1,0 +1,82 @@
+// What the browser tests share: a static HTTP server on 127.0.0.1 (a free port), Debian's
+// chromium started headless through puppeteer-core (WebGL2 by SwiftShader, sound allowed
+// without a gesture), and pages of a packed game driven through the page's test hook
+// (window.zandorTest).
+import { createServer } from 'node:http';
+import { readFile, stat } from 'node:fs/promises';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+export const BUILD_WEB = path.join(ROOT, 'build-web');
+export const ZANDOR = process.env.ZANDOR || path.join(ROOT, 'build/bin/zandor');
+
+const TYPES = {
+  '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.wasm': 'application/wasm',
+  '.json': 'application/json', '.data': 'application/octet-stream', '.png': 'image/png',
+};
+
+// Serves `dir`; answers { url, close }
+export async function serve(dir) {
+  const server = createServer(async (request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
+    if (!file.startsWith(dir + path.sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const info = await stat(file);
+      const body = await readFile(file);
+      response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+                                'Content-Length': info.size, 'Cache-Control': 'no-store' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise(r => server.close(r)) };
+}
+
+export async function launch() {
+  const profile = mkdtempSync(path.join(tmpdir(), 'zandor-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+           '--autoplay-policy=no-user-gesture-required', '--headless', '--disable-gpu', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           `--user-data-dir=${profile}`],
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// Opens the page at `url`, collecting the console; answers { page, console }
+export async function open(browser, url) {
+  const page = await browser.newPage();
+  const lines = [];
+  page.on('console', message => lines.push(message.text()));
+  page.on('pageerror', error => lines.push(`pageerror: ${error.message}`));
+  await page.goto(url, { waitUntil: 'load' });
+  return { page, console: lines };
+}
+
+// Waits (bounded) until `predicate` holds in the page
+export async function until(page, predicate, timeout = 60000, ...args) {
+  await page.waitForFunction(predicate, { timeout, polling: 50 }, ...args);
+}
+
+// Clicks "Click to play" once the game has loaded
+export async function play(page) {
+  await until(page, () => document.getElementById('message').textContent === 'Click to play' ||
+                          document.getElementById('message').className === 'error');
+  await page.click('#cover');
+}

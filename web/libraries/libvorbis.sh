@@ -1,0 +1,5 @@
+# libvorbis and libvorbisfile, Ogg Vorbis sounds and music.
+SOURCE_PACKAGE=libvorbis
+build() {
+  web_cmake . -DOGG_ROOT="$PREFIX" -DBUILD_TESTING=OFF
+}
