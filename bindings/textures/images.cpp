@@ -139,13 +139,15 @@ mrb_image_resize_nn(mrb_state *mrb, mrb_value self)
   return edited(mrb, object, image);
 }
 
+namespace {
+
 // How an argument after the Image is parsed for an edit that takes a T: its mrb_get_args letter,
 // the local it is parsed into (with the data type "d" reads beside it) and what the edit gets.
 template <class T> struct EditArgument;
 
 template <>
 struct EditArgument<Color> {
-  static constexpr char letter = 'd';
+  static constexpr char LETTER = 'd';
   Color *parsed;
   auto targets() { return std::tuple<Color **, const mrb_data_type *>(&parsed, &Colour_type); }
   Color value() const { return *parsed; }
@@ -153,7 +155,7 @@ struct EditArgument<Color> {
 
 template <>
 struct EditArgument<float> {
-  static constexpr char letter = 'f';
+  static constexpr char LETTER = 'f';
   mrb_float parsed;
   auto targets() { return std::tuple<mrb_float *>(&parsed); }
   float value() const { return to_f32(parsed); }
@@ -161,11 +163,13 @@ struct EditArgument<float> {
 
 template <>
 struct EditArgument<int> {
-  static constexpr char letter = 'i';
+  static constexpr char LETTER = 'i';
   mrb_int parsed;
   auto targets() { return std::tuple<mrb_int *>(&parsed); }
   int value() const { return to_i32(parsed); }
 };
+
+} // namespace
 
 // An editing method taking the Image and the arguments `edit` takes after it: parses them in
 // order with one mrb_get_args (its format follows from edit's parameters: "d" for the Image and
@@ -174,11 +178,11 @@ template <class... Args>
 static mrb_value
 edit_image(mrb_state *mrb, void (*edit)(Image *image, Args... arguments))
 {
-  static constexpr char format[] = { 'd', EditArgument<Args>::letter..., '\0' };
+  static constexpr char FORMAT[] = { 'd', EditArgument<Args>::LETTER..., '\0' };
   Image *image;
   std::tuple<EditArgument<Args>...> parsed;
   auto targets = std::apply([](auto &...argument) { return std::tuple_cat(argument.targets()...); }, parsed);
-  std::apply([&](auto... target) { mrb_get_args(mrb, format, &image, &Image_type, target...); }, targets);
+  std::apply([&](auto... target) { mrb_get_args(mrb, FORMAT, &image, &Image_type, target...); }, targets);
   mrb_value object = image_argument(mrb);
 
   std::apply([&](auto &...argument) { edit(image, argument.value()...); }, parsed);
