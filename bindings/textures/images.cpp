@@ -153,21 +153,17 @@ struct EditArgument<Color> {
   Color value() const { return *parsed; }
 };
 
-template <>
-struct EditArgument<float> {
-  static constexpr char LETTER = 'f';
-  mrb_float parsed;
-  auto targets() { return std::tuple<mrb_float *>(&parsed); }
-  float value() const { return to_f32(parsed); }
+// A number: parsed with `Letter` into a `Parsed`, narrowed to what the engine function takes
+template <char Letter, class Parsed, class Value, Value (*narrow)(Parsed)>
+struct NumberArgument {
+  static constexpr char LETTER = Letter;
+  Parsed parsed;
+  auto targets() { return std::tuple<Parsed *>(&parsed); }
+  Value value() const { return narrow(parsed); }
 };
 
-template <>
-struct EditArgument<int> {
-  static constexpr char LETTER = 'i';
-  mrb_int parsed;
-  auto targets() { return std::tuple<mrb_int *>(&parsed); }
-  int value() const { return to_i32(parsed); }
-};
+template <> struct EditArgument<float> : NumberArgument<'f', mrb_float, float, to_f32> {};
+template <> struct EditArgument<int> : NumberArgument<'i', mrb_int, int32_t, to_i32> {};
 
 } // namespace
 

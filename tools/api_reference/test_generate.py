@@ -186,9 +186,7 @@ def run_case(label, relative, text, expected):
 
 def main():
     problems = [p for case in CASES for p in run_case(*case)]
-    for problem in problems:
-        print(problem)
-    print(f"{len(CASES)} cases, {len(problems)} problems")
+    print("\n".join(problems + [f"{len(CASES)} cases, {len(problems)} problems"]))
     return 1 if problems else 0
 
 
