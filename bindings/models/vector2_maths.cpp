@@ -41,15 +41,12 @@ vector_result(mrb_state *mrb, double x, double y)
 // could answer something else) whose mirrors are Floats, as they are unless a script set them.
 // False for anything else: the caller then calls the readers.
 static bool
-mirrors_of(mrb_state *mrb, mrb_value object, double *x, double *y)
+mirrors_of(mrb_state *mrb, mrb_value object, mrb_value *x, mrb_value *y)
 {
   if (mrb_class(mrb, object) != Vector2_class) return false;
-  mrb_value mirror_x = mrb_iv_get(mrb, object, mrb_intern_lit(mrb, "@x"));
-  mrb_value mirror_y = mrb_iv_get(mrb, object, mrb_intern_lit(mrb, "@y"));
-  if (!mrb_float_p(mirror_x) || !mrb_float_p(mirror_y)) return false;
-  *x = mrb_float(mirror_x);
-  *y = mrb_float(mirror_y);
-  return true;
+  *x = mrb_iv_get(mrb, object, mrb_intern_lit(mrb, "@x"));
+  *y = mrb_iv_get(mrb, object, mrb_intern_lit(mrb, "@y"));
+  return mrb_float_p(*x) && mrb_float_p(*y);
 }
 
 // A Float as the interpreter keeps it (word boxing drops its two lowest mantissa bits), so a sum
@@ -62,22 +59,34 @@ as_kept(mrb_state *mrb, double value)
 
 // self.READER OP other.READER, for an operand that is not a plain Vector2: the readers and the
 // operator called in that order, as the Ruby expression would (an operand without the reader
-// raises NoMethodError).
+// raises NoMethodError). == is the operator's: the same value is equal without a call, so a
+// NaN equals itself.
 static mrb_value
 through_readers(mrb_state *mrb, mrb_value self, mrb_value other, const char *reader, const char *op)
 {
   mrb_value mine = mrb_funcall(mrb, self, reader, 0);
-  return mrb_funcall(mrb, mine, op, 1, mrb_funcall(mrb, other, reader, 0));
+  mrb_value theirs = mrb_funcall(mrb, other, reader, 0);
+  if (op[0] == '=' && mrb_obj_eq(mrb, mine, theirs)) return mrb_true_value();
+  return mrb_funcall(mrb, mine, op, 1, theirs);
+}
+
+// Two Floats compared as the interpreter's == compares them: the same value (so a NaN equals
+// itself) or numerically equal.
+static bool
+same_float(mrb_state *mrb, mrb_value a, mrb_value b)
+{
+  return mrb_obj_eq(mrb, a, b) || mrb_float(a) == mrb_float(b);
 }
 
 // self + other or self - other (`op` is "+" or "-"): Vector2.new(self.x OP other.x, self.y OP other.y)
 static mrb_value
 add_or_subtract(mrb_state *mrb, mrb_value self, mrb_value other, const char *op)
 {
-  double x, y, other_x, other_y;
+  mrb_value x, y, other_x, other_y;
   if (mirrors_of(mrb, self, &x, &y) && mirrors_of(mrb, other, &other_x, &other_y)) {
-    if (*op == '-') return vector_result(mrb, as_kept(mrb, x - other_x), as_kept(mrb, y - other_y));
-    return vector_result(mrb, as_kept(mrb, x + other_x), as_kept(mrb, y + other_y));
+    double sign = *op == '-' ? -1.0 : 1.0;   // x - y is exactly x + -y
+    return vector_result(mrb, as_kept(mrb, mrb_float(x) + sign * mrb_float(other_x)),
+                              as_kept(mrb, mrb_float(y) + sign * mrb_float(other_y)));
   }
   mrb_value result_x = through_readers(mrb, self, other, "x", op);
   mrb_value result_y = through_readers(mrb, self, other, "y", op);
@@ -110,9 +119,9 @@ mrb_Vector2_equal(mrb_state *mrb, mrb_value self)
   mrb_value other;
   mrb_get_args(mrb, "o", &other);
 
-  double x, y, other_x, other_y;
+  mrb_value x, y, other_x, other_y;
   if (mirrors_of(mrb, self, &x, &y) && mirrors_of(mrb, other, &other_x, &other_y)) {
-    return bool_result(x == other_x && y == other_y);
+    return bool_result(same_float(mrb, x, other_x) && same_float(mrb, y, other_y));
   }
   mrb_value same_x = through_readers(mrb, self, other, "x", "==");
   if (!mrb_test(same_x)) return same_x;

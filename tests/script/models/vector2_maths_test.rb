@@ -128,7 +128,10 @@ assert('== compares the readers of anything that answers x and y') do
   assert_true v(1, 2) == PlainPoint.new(1, 2)
   assert_false v(1, 2) == PlainPoint.new(1, '2')
   assert_true DoubledX.new(1, 2) == v(2, 2)
-  assert_false v(Float::NAN, 0) == v(Float::NAN, 0)
+  assert_true v(Float::NAN, 0) == v(Float::NAN, 0), 'a NaN equals itself, as the interpreter compares Floats'
+  assert_true v(0.0, 1) == v(-0.0, 1)
+  nan = v(Float::NAN, 1)
+  assert_true nan == PlainPoint.new(nan.x, 1), 'through the readers too'
   assert_true [v(5, 6)].include?(v(5, 6))
 end
 
