@@ -9,9 +9,10 @@ methods and constants exist, and the constants' values), the comments of the con
 (as the build generates them, from the constant tables), and the descriptions table beside
 this file.
 
-Fails, writing nothing, when a registered method's C function cannot be read (the binding would
-be documented without its arguments) or when a row's declared arity (MRB_ARGS_REQ(2)...) is not
-what the function parses; a row whose arity differs on purpose says why in a comment on its line.
+Fails, writing nothing, when a registered method's row or C function cannot be read (the binding
+would be documented without its arguments), when a method the program registers is defined
+nowhere it reads, or when a row's declared arity (MRB_ARGS_REQ(2)...) is not what the function
+parses; a row whose arity differs on purpose says why in a comment on its line.
 The C function is `static mrb_value NAME(mrb_state *mrb, mrb_value self)` with its body, on lines
 of their own or on one line. Its arguments are those of its mrb_get_args, of the setter helper it
 calls, or, when it hands an engine function to a helper that parses that function's parameters
@@ -416,12 +417,12 @@ def build(root, inventory_path, constant_texts):
     # What a running program registers decides what exists; the tables say how.
     entries, problems = [], []
     for owner, name in sorted(live_methods):
-        entry = methods.get((owner, name)) or {
-            "owner": owner, "name": name, "source": None, "calls": [], "arguments": [],
-            "result": None, "language": "Ruby", "group": "Other",
-            "area": "Value classes" if owner.rstrip(".") in live_classes else OTHER_AREA,
-            "order": ((len(AREAS) + 1, 0, ""), 0)}
         key = method_key(owner, name)
+        entry = methods.get((owner, name))
+        if entry is None:
+            failures.append(f"{key} is registered, but no row of bindings/**/*.cpp and no def, attr_reader "
+                            "or alias of bindings/**/*.rb that the generator reads defines it")
+            continue
         described = table.get(key) or table.get(f"*#{name}" if owner != "Kernel" else "")
         if described:
             entry["description"] = described[0]
