@@ -57,7 +57,7 @@ append_models_Font(mrb_state *mrb)
   Font_class = mrb_define_class(mrb, "Font", mrb->object_class);
   MRB_SET_INSTANCE_TT(Font_class, MRB_TT_DATA);
 
-  mrb_define_method(mrb, Font_class, "initialize",     mrb_Font_initialize,        MRB_ARGS_REQ(5));
+  mrb_define_method(mrb, Font_class, "initialize",     mrb_Font_initialize,        MRB_ARGS_REQ(3));
   mrb_define_method(mrb, Font_class, "base_size=",     mrb_Font_set_base_size,     MRB_ARGS_REQ(1));
   mrb_define_method(mrb, Font_class, "chars_count=",   mrb_Font_set_chars_count,   MRB_ARGS_REQ(1));
   mrb_define_method(mrb, Font_class, "chars_padding=", mrb_Font_set_chars_padding, MRB_ARGS_REQ(1));

@@ -119,7 +119,7 @@ append_models_Image(mrb_state *mrb)
   Image_class = mrb_define_class(mrb, "Image", mrb->object_class);
   MRB_SET_INSTANCE_TT(Image_class, MRB_TT_DATA);
 
-  mrb_define_method(mrb, Image_class, "initialize", mrb_Image_initialize,  MRB_ARGS_REQ(5));
+  mrb_define_method(mrb, Image_class, "initialize", mrb_Image_initialize,  MRB_ARGS_REQ(4));
   mrb_define_method(mrb, Image_class, "data",       mrb_Image_get_data,    MRB_ARGS_NONE());
   mrb_define_method(mrb, Image_class, "width=",     mrb_Image_set_width,   MRB_ARGS_REQ(1));
   mrb_define_method(mrb, Image_class, "height=",    mrb_Image_set_height,  MRB_ARGS_REQ(1));

@@ -43,7 +43,7 @@ append_models_Sound(mrb_state *mrb)
   Sound_class = mrb_define_class(mrb, "Sound", mrb->object_class);
   MRB_SET_INSTANCE_TT(Sound_class, MRB_TT_DATA);
 
-  mrb_define_method(mrb, Sound_class, "initialize",    mrb_Sound_initialize,       MRB_ARGS_REQ(3));
+  mrb_define_method(mrb, Sound_class, "initialize",    mrb_Sound_initialize,       MRB_ARGS_REQ(1));
   mrb_define_method(mrb, Sound_class, "sample_count=", mrb_Sound_set_sample_count, MRB_ARGS_REQ(1));
 
   load_registration_text(mrb, sound_rb, "sound.rb");

@@ -1,6 +1,6 @@
 // Vector2: native storage, initialize and setters.
-// Readers, ==, +, -, difference, scale, length, to_h and to_a are in vector2.rb; the rest of
-// the maths (*, /, dot, normalize...) is native, in vector2_maths.cpp.
+// Readers, scale, length, to_h, to_a and inspect are in vector2.rb; the operators and the rest
+// of the maths (==, +, -, *, /, dot, normalize...) are in vector2_maths.cpp.
 
 #include "bindings/binding.hpp"
 #include "bindings/models/vector2_rb.h"
@@ -50,7 +50,7 @@ append_models_Vector2(mrb_state *mrb)
   Vector2_class = mrb_define_class(mrb, "Vector2", mrb->object_class);
   MRB_SET_INSTANCE_TT(Vector2_class, MRB_TT_DATA);
 
-  mrb_define_method(mrb, Vector2_class, "initialize", mrb_Vector2_initialize, MRB_ARGS_REQ(4));
+  mrb_define_method(mrb, Vector2_class, "initialize", mrb_Vector2_initialize, MRB_ARGS_REQ(2));
   mrb_define_method(mrb, Vector2_class, "x=",         mrb_Vector2_set_x,      MRB_ARGS_REQ(1));
   mrb_define_method(mrb, Vector2_class, "y=",         mrb_Vector2_set_y,      MRB_ARGS_REQ(1));
 

@@ -1,21 +1,9 @@
-# Ruby half of Vector2; the native half (storage, initialize, x=, y=) is vector2.cpp.
-# Results of the arithmetic go through Vector2.new, so they hold single-precision values.
+# Ruby half of Vector2; the native half is vector2.cpp (storage, initialize, x=, y=) and
+# vector2_maths.cpp (the operators and the maths). scale's result goes through Vector2.new, so
+# it holds single-precision values.
 
 class Vector2
   attr_reader :x, :y
-
-  def ==(other)
-    self.x == other.x && self.y == other.y
-  end
-
-  def +(other)
-    Vector2.new(self.x + other.x, self.y + other.y)
-  end
-
-  def -(other)
-    Vector2.new(self.x - other.x, self.y - other.y)
-  end
-  alias :difference :-
 
   def scale(scalar)
     Vector2.new(self.x * scalar, self.y * scalar)

@@ -5,6 +5,8 @@
 // are released) and its mirrors the new size and format, as the library's functions that take
 // an Image pointer do. unload_image releases the pixels and leaves the record without any.
 
+#include <tuple>
+
 #include "bindings/binding.hpp"
 
 // The first argument, the Image the method changes (its record is what "d" answered)
@@ -137,72 +139,62 @@ mrb_image_resize_nn(mrb_state *mrb, mrb_value self)
   return edited(mrb, object, image);
 }
 
-// The methods whose only argument is the image they change
+namespace {
+
+// How an argument after the Image is parsed for an edit that takes a T: its mrb_get_args letter,
+// the local it is parsed into (with the data type "d" reads beside it) and what the edit gets.
+template <class T> struct EditArgument;
+
+template <>
+struct EditArgument<Color> {
+  static constexpr char LETTER = 'd';
+  Color *parsed;
+  auto targets() { return std::tuple<Color **, const mrb_data_type *>(&parsed, &Colour_type); }
+  Color value() const { return *parsed; }
+};
+
+// A number: parsed with `Letter` into a `Parsed`, narrowed to what the engine function takes
+template <char Letter, class Parsed, class Value, Value (*narrow)(Parsed)>
+struct NumberArgument {
+  static constexpr char LETTER = Letter;
+  Parsed parsed;
+  auto targets() { return std::tuple<Parsed *>(&parsed); }
+  Value value() const { return narrow(parsed); }
+};
+
+template <> struct EditArgument<float> : NumberArgument<'f', mrb_float, float, to_f32> {};
+template <> struct EditArgument<int> : NumberArgument<'i', mrb_int, int32_t, to_i32> {};
+
+} // namespace
+
+// An editing method taking the Image and the arguments `edit` takes after it: parses them in
+// order with one mrb_get_args (its format follows from edit's parameters: "d" for the Image and
+// each Colour, "f" for a float, "i" for an int), edits the record and mirrors its new size.
+template <class... Args>
 static mrb_value
-edit_image(mrb_state *mrb, void (*edit)(Image *image))
+edit_image(mrb_state *mrb, void (*edit)(Image *image, Args... arguments))
 {
+  static constexpr char FORMAT[] = { 'd', EditArgument<Args>::LETTER..., '\0' };
   Image *image;
-  mrb_get_args(mrb, "d", &image, &Image_type);
+  std::tuple<EditArgument<Args>...> parsed;
+  auto targets = std::apply([](auto &...argument) { return std::tuple_cat(argument.targets()...); }, parsed);
+  std::apply([&](auto... target) { mrb_get_args(mrb, FORMAT, &image, &Image_type, target...); }, targets);
   mrb_value object = image_argument(mrb);
 
-  edit(image);
+  std::apply([&](auto &...argument) { edit(image, argument.value()...); }, parsed);
   return edited(mrb, object, image);
 }
 
-static mrb_value mrb_image_flip_vertical(mrb_state *mrb, mrb_value self)    { return edit_image(mrb, ImageFlipVertical); }
-static mrb_value mrb_image_flip_horizontal(mrb_state *mrb, mrb_value self)  { return edit_image(mrb, ImageFlipHorizontal); }
-static mrb_value mrb_image_rotate_cw(mrb_state *mrb, mrb_value self)        { return edit_image(mrb, ImageRotateCW); }
-static mrb_value mrb_image_rotate_ccw(mrb_state *mrb, mrb_value self)       { return edit_image(mrb, ImageRotateCCW); }
-static mrb_value mrb_image_colour_invert(mrb_state *mrb, mrb_value self)    { return edit_image(mrb, ImageColorInvert); }
-static mrb_value mrb_image_colour_grayscale(mrb_state *mrb, mrb_value self) { return edit_image(mrb, ImageColorGrayscale); }
-
-static mrb_value
-mrb_image_colour_tint(mrb_state *mrb, mrb_value self)
-{
-  Image *image;
-  Color *colour;
-  mrb_get_args(mrb, "dd", &image, &Image_type, &colour, &Colour_type);
-  mrb_value object = image_argument(mrb);
-
-  ImageColorTint(image, *colour);
-  return edited(mrb, object, image);
-}
-
-static mrb_value
-mrb_image_colour_contrast(mrb_state *mrb, mrb_value self)
-{
-  Image *image;
-  mrb_float contrast;
-  mrb_get_args(mrb, "df", &image, &Image_type, &contrast);
-  mrb_value object = image_argument(mrb);
-
-  ImageColorContrast(image, to_f32(contrast));
-  return edited(mrb, object, image);
-}
-
-static mrb_value
-mrb_image_colour_brightness(mrb_state *mrb, mrb_value self)
-{
-  Image *image;
-  mrb_int brightness;
-  mrb_get_args(mrb, "di", &image, &Image_type, &brightness);
-  mrb_value object = image_argument(mrb);
-
-  ImageColorBrightness(image, to_i32(brightness));
-  return edited(mrb, object, image);
-}
-
-static mrb_value
-mrb_image_colour_replace(mrb_state *mrb, mrb_value self)
-{
-  Image *image;
-  Color *colour, *replacement;
-  mrb_get_args(mrb, "ddd", &image, &Image_type, &colour, &Colour_type, &replacement, &Colour_type);
-  mrb_value object = image_argument(mrb);
-
-  ImageColorReplace(image, *colour, *replacement);
-  return edited(mrb, object, image);
-}
+static mrb_value mrb_image_flip_vertical(mrb_state *mrb, mrb_value self)     { return edit_image(mrb, ImageFlipVertical); }
+static mrb_value mrb_image_flip_horizontal(mrb_state *mrb, mrb_value self)   { return edit_image(mrb, ImageFlipHorizontal); }
+static mrb_value mrb_image_rotate_cw(mrb_state *mrb, mrb_value self)         { return edit_image(mrb, ImageRotateCW); }
+static mrb_value mrb_image_rotate_ccw(mrb_state *mrb, mrb_value self)        { return edit_image(mrb, ImageRotateCCW); }
+static mrb_value mrb_image_colour_tint(mrb_state *mrb, mrb_value self)       { return edit_image(mrb, ImageColorTint); }
+static mrb_value mrb_image_colour_invert(mrb_state *mrb, mrb_value self)     { return edit_image(mrb, ImageColorInvert); }
+static mrb_value mrb_image_colour_grayscale(mrb_state *mrb, mrb_value self)  { return edit_image(mrb, ImageColorGrayscale); }
+static mrb_value mrb_image_colour_contrast(mrb_state *mrb, mrb_value self)   { return edit_image(mrb, ImageColorContrast); }
+static mrb_value mrb_image_colour_brightness(mrb_state *mrb, mrb_value self) { return edit_image(mrb, ImageColorBrightness); }
+static mrb_value mrb_image_colour_replace(mrb_state *mrb, mrb_value self)    { return edit_image(mrb, ImageColorReplace); }
 
 static mrb_value
 mrb_image_draw(mrb_state *mrb, mrb_value self)

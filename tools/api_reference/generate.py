@@ -9,7 +9,17 @@ methods and constants exist, and the constants' values), the comments of the con
 (as the build generates them, from the constant tables), and the descriptions table beside
 this file.
 
+Fails, writing nothing, when a registered method's row or C function cannot be read (the binding
+would be documented without its arguments), when a method the program registers is defined
+nowhere it reads, or when a row's declared arity (MRB_ARGS_REQ(2)...) is not what the function
+parses; a row whose arity differs on purpose says why in a comment on its line.
+The C function is `static mrb_value NAME(mrb_state *mrb, mrb_value self)` with its body, on lines
+of their own or on one line. Its arguments are those of its mrb_get_args, of the setter helper it
+calls, or, when it hands an engine function to a helper that parses that function's parameters
+(`return edit_image(mrb, ImageColorTint);`), that function's parameters.
+
 usage: generate.py SOURCE_DIR INVENTORY_FILE OUT_DIR CONSTANT_TEXTS_DIR
+       generate.py --check BINDINGS_DIR ENGINE_HEADER   (only reads the bindings; exit 1 on a failure)
 """
 
 import json
@@ -73,6 +83,13 @@ RESULT_HELPERS = {"int_result": "Integer", "uint_result": "Integer", "float_resu
                   "integer_setter": "Integer", "float_setter": "Float",
                   "bool_setter": "true or false", "finish_initialize": "self"}
 ENGINE_TYPES = {"Color": "Colour", "Texture": "Texture2D", "Texture2D": "Texture2D"}
+PARAMETER_TYPES = {"int": "Integer", "unsigned int": "Integer", "float": "Float", "double": "Float",
+                   "bool": "true or false", "char*": "String", "Color": "Colour", "Color*": "Colour"}
+# The letter each setter helper parses its one argument with.
+SETTER_LETTERS = {"integer_setter": "i", "float_setter": "f", "bool_setter": "b"}
+# A binding's C function, its body on lines of its own (closed at the start of a line) or on one line.
+NATIVE_FUNCTION = re.compile(r"^static mrb_value\s+(\w+)\(mrb_state \*mrb, mrb_value self\)\s*"
+                             r"(?:\{[ \t]*\n(.*?)^\}|\{([^\n]*)\}[ \t]*$)", re.M | re.S)
 
 
 def read(path):
@@ -91,13 +108,33 @@ def source_files(root, suffix):
 # Inputs
 # --------------------------------------------------------------------------------------
 
+ENGINE_DECLARATION = re.compile(r"^\s*(?:const\s+)?([A-Za-z_]\w*)\s*(\**)\s*([A-Z]\w*)\s*\(([^;{]*)\)\s*;", re.M)
+
+
 def engine_functions(header):
     """Engine function name -> result type, from engine.h."""
+    return {m.group(3): m.group(1) + m.group(2) for m in ENGINE_DECLARATION.finditer(read(header))}
+
+
+def engine_parameters(header):
+    """Engine function name -> its parameters as script arguments, from engine.h."""
     found = {}
-    for m in re.finditer(r"^\s*(?:const\s+)?([A-Za-z_]\w*)\s*(\**)\s*([A-Z]\w*)\s*\([^;{]*\)\s*;",
-                         read(header), re.M):
-        found[m.group(3)] = m.group(1) + m.group(2)
+    for m in ENGINE_DECLARATION.finditer(read(header)):
+        arguments = []
+        for parameter in split_args(m.group(4)):
+            p = re.fullmatch(r"(?:const\s+)?((?:unsigned\s+)?\w+)(\s*\*+\s*|\s+)(\w+)", parameter)
+            if not p:
+                continue    # void, or a form no helper hands over (the arity check notices)
+            kind = p.group(1) + p.group(2).strip()
+            arguments.append({"name": script_name(p.group(3)), "type": PARAMETER_TYPES.get(kind, kind.rstrip("*")),
+                              "optional": False})
+        found[m.group(3)] = arguments
     return found
+
+
+def script_name(parameter):
+    """A C parameter's name as the scripts spell names: snake_case, British."""
+    return re.sub(r"(?<=[a-z0-9])([A-Z])", r"_\1", parameter).lower().replace("color", "colour")
 
 
 def split_args(text):
@@ -118,22 +155,27 @@ def split_args(text):
     return parts
 
 
-def native_functions(text, engine):
-    """Native function name -> {arguments, optional_from, calls, result} from one .cpp file."""
+def native_functions(text, engine, parameters):
+    """Native function name -> {arguments, arity, calls, result} from one .cpp file.
+
+    arity is (required, optional, rest) as parsed, or None when the body parses its arguments
+    some other way."""
     found = {}
-    pattern = r"^static mrb_value\s*\n(\w+)\(mrb_state \*mrb, mrb_value self\)\s*\n\{\n(.*?)^\}"
-    for m in re.finditer(pattern, text, re.M | re.S):
-        name, body = m.group(1), m.group(2)
-        info = {"arguments": [], "calls": [], "result": None}
+    for m in NATIVE_FUNCTION.finditer(text):
+        name, body = m.group(1), m.group(2) if m.group(2) is not None else m.group(3)
+        info = {"arguments": [], "arity": (0, 0, False), "calls": [], "result": None}
         get = re.search(r'mrb_get_args\(mrb,\s*"([^"]*)"\s*((?:,[^;]*)?)\);', body, re.S)
+        setter = re.search(r"\b(%s)\(" % "|".join(SETTER_LETTERS), body)
+        handed = re.search(r"return\s+\w+\(mrb,\s*([A-Z]\w*)\);", body)
         if get:
             fmt, rest = get.group(1), split_args(get.group(2).lstrip(","))
+            info["arity"] = format_arity(fmt)
             optional = False
             for letter in fmt:
                 if letter == "|":
                     optional = True
                     continue
-                if letter in "!?*":
+                if letter in "!+?*&:":
                     continue
                 var = rest.pop(0).lstrip("&") if rest else "value"
                 if letter == "d":
@@ -141,6 +183,14 @@ def native_functions(text, engine):
                 else:
                     kind = FORMAT_TYPES.get(letter, "any")
                 info["arguments"].append({"name": var, "type": kind, "optional": optional})
+        elif setter:
+            info["arity"] = format_arity(SETTER_LETTERS[setter.group(1)])
+        elif handed and handed.group(1) in parameters:
+            info["arguments"] = parameters[handed.group(1)]
+            info["arity"] = (len(info["arguments"]), 0, False)
+            info["calls"].append(handed.group(1))
+        elif re.search(r"\bmrb_get_arg", body):
+            info["arity"] = None
         for call in re.findall(r"\b([A-Z]\w*)\(", body):
             if call in engine and call not in info["calls"]:
                 info["calls"].append(call)
@@ -158,13 +208,90 @@ def native_functions(text, engine):
     return found
 
 
+def format_arity(fmt):
+    """(required, optional, rest) of an mrb_get_args format; a block or keywords do not count."""
+    required, _, optional = fmt.partition("|")
+    count = lambda letters: sum(1 for letter in letters if letter not in "!+?*&:")
+    return (count(required), count(optional), "*" in fmt)
+
+
+def declared_arity(spec):
+    """(required, optional, rest) of a row's MRB_ARGS_* expression, or None when unknown."""
+    required = optional = 0
+    rest = False
+    for part in (p.strip() for p in spec.split("|")):
+        m = re.fullmatch(r"MRB_ARGS_(\w+)\(\s*([\d\s,]*)\)", part)
+        if not m:
+            return None
+        numbers = [int(n) for n in m.group(2).split(",") if n.strip()]
+        kind = m.group(1)
+        if kind == "REQ":
+            required += numbers[0]
+        elif kind == "OPT":
+            optional += numbers[0]
+        elif kind == "ARG":
+            required, optional = required + numbers[0], optional + numbers[1]
+        elif kind in ("REST", "ANY"):
+            rest = True
+        elif kind not in ("NONE", "BLOCK", "KEY"):
+            return None
+    return (required, optional, rest)
+
+
+def arity_text(arity):
+    required, optional, rest = arity
+    text = f"{required} argument{'' if required == 1 else 's'}"
+    return text + (f", {optional} optional" if optional else "") + (", then any number" if rest else "")
+
+
+REGISTRATION_ROW = re.compile(r'mrb_define_method\(\s*mrb\s*,\s*(\w+)\s*,\s*"([^"]+)"\s*,\s*(\w+)\s*,\s*(.*?)\);'
+                              r'[ \t]*(//[^\n]*)?', re.S)
+
+
 def registration_rows(text):
-    """(owner, script name, native function) for every mrb_define_method row."""
-    rows = []
-    for m in re.finditer(r'mrb_define_method\(\s*mrb\s*,\s*(\w+)\s*,\s*"([^"]+)"\s*,\s*(\w+)\s*,', text):
+    """(owner, script name, native function, arity expression, comment) for every mrb_define_method
+    row, and the line numbers of the method definitions this reader does not understand."""
+    rows, unread = [], []
+    for call in re.finditer(r"\bmrb_define_\w*(?:method|function)\s*\(", text):
+        m = REGISTRATION_ROW.match(text, call.start())
+        if not m or not (m.group(1) == "k" or m.group(1).endswith("_class")):
+            unread.append(text.count("\n", 0, call.start()) + 1)
+            continue
         owner = "Kernel" if m.group(1) == "k" else m.group(1).replace("_class", "")
-        rows.append((owner, m.group(2), m.group(3)))
-    return rows
+        rows.append((owner, m.group(2), m.group(3), " ".join(m.group(4).split()), m.group(5)))
+    return rows, unread
+
+
+def read_bindings(bindings, header):
+    """(owner, name) -> what the reference says of each C method, and the failures: a registered
+    method whose C function cannot be read, or whose declared arity differs from what it parses."""
+    engine, parameters = engine_functions(header), engine_parameters(header)
+    methods, failures = {}, []
+    for path in source_files(bindings, ".cpp"):
+        relative = os.path.relpath(path, bindings)
+        source = f"bindings/{relative}"
+        text = read(path)
+        natives = native_functions(text, engine, parameters)
+        rows, unread = registration_rows(text)
+        failures += [f"{source}:{line}: cannot read this method definition (expected "
+                     f"`mrb_define_method(mrb, k or Name_class, \"name\", function, MRB_ARGS_...);`)"
+                     for line in unread]
+        for row, (owner, name, native, spec, comment) in enumerate(rows):
+            key = method_key(owner, name)
+            info = natives.get(native)
+            if info is None:
+                failures.append(f"{source}: cannot read {native}, the C function of {key} (expected "
+                                f"`static mrb_value {native}(mrb_state *mrb, mrb_value self)` and its body)")
+                continue
+            declared = declared_arity(spec)
+            if not comment and declared != info["arity"]:
+                parsed = arity_text(info["arity"]) if info["arity"] else "its arguments some other way"
+                failures.append(f"{source}: {key} declares {spec} but {native} parses {parsed}"
+                                " (or say why on the row, in a comment)")
+            methods[(owner, name)] = dict(info, owner=owner, name=name, source=source,
+                                          area=area_of(relative), group=group_of(relative),
+                                          language="C++", order=(place_of(relative), row))
+    return methods, failures
 
 
 def ruby_methods(text):
@@ -273,21 +400,11 @@ def parse_override(text):
 
 def build(root, inventory_path, constant_texts):
     bindings = os.path.join(root, "bindings")
-    engine = engine_functions(os.path.join(root, "engine", "include", "engine.h"))
+    methods, failures = read_bindings(bindings, os.path.join(root, "engine", "include", "engine.h"))
     live_methods, live_constants, live_classes = inventory(inventory_path)
     table = descriptions()
     notes = constant_comments([bindings, constant_texts])
 
-    methods = {}
-    for path in source_files(bindings, ".cpp"):
-        relative = os.path.relpath(path, bindings)
-        text = read(path)
-        natives = native_functions(text, engine)
-        for row, (owner, name, native) in enumerate(registration_rows(text)):
-            info = natives.get(native, {"arguments": [], "calls": [], "result": None})
-            methods[(owner, name)] = dict(info, owner=owner, name=name, source=f"bindings/{relative}",
-                                          area=area_of(relative), group=group_of(relative),
-                                          language="C++", order=(place_of(relative), row))
     for path in source_files(bindings, ".rb"):
         relative = os.path.relpath(path, bindings)
         for row, (owner, name, args) in enumerate(ruby_methods(read(path))):
@@ -300,12 +417,12 @@ def build(root, inventory_path, constant_texts):
     # What a running program registers decides what exists; the tables say how.
     entries, problems = [], []
     for owner, name in sorted(live_methods):
-        entry = methods.get((owner, name)) or {
-            "owner": owner, "name": name, "source": None, "calls": [], "arguments": [],
-            "result": None, "language": "Ruby", "group": "Other",
-            "area": "Value classes" if owner.rstrip(".") in live_classes else OTHER_AREA,
-            "order": ((len(AREAS) + 1, 0, ""), 0)}
         key = method_key(owner, name)
+        entry = methods.get((owner, name))
+        if entry is None:
+            failures.append(f"{key} is registered, but no row of bindings/**/*.cpp and no def, attr_reader "
+                            "or alias of bindings/**/*.rb that the generator reads defines it")
+            continue
         described = table.get(key) or table.get(f"*#{name}" if owner != "Kernel" else "")
         if described:
             entry["description"] = described[0]
@@ -337,7 +454,7 @@ def build(root, inventory_path, constant_texts):
     for key in table:
         if not known_key(key, entries, live_constants, live_classes):
             problems.append(f"descriptions.tsv names {key}, which the binding layer does not register")
-    return entries, constants, live_classes, table, problems
+    return entries, constants, live_classes, table, problems, failures
 
 
 def constant_order(name, kind_value):
@@ -439,13 +556,24 @@ def write_if_changed(path, text):
     os.replace(temporary, path)
 
 
+def report_failures(failures):
+    """Prints each failure; answers the exit status."""
+    for failure in failures:
+        print(f"api reference: error: {failure}", file=sys.stderr)
+    return 1 if failures else 0
+
+
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "--check":
+        return report_failures(read_bindings(sys.argv[2], sys.argv[3])[1])
     if len(sys.argv) != 5:
         sys.exit(__doc__)
     root, inventory_path, out_dir, constant_texts = sys.argv[1:]
-    entries, constants, classes, table, problems = build(root, inventory_path, constant_texts)
+    entries, constants, classes, table, problems, failures = build(root, inventory_path, constant_texts)
     for problem in problems:
         print(f"api reference: {problem}", file=sys.stderr)
+    if failures:
+        return report_failures(failures)
     os.makedirs(out_dir, exist_ok=True)
     document = {
         "generator": "tools/api_reference/generate.py",
@@ -459,7 +587,8 @@ def main():
     }
     write_if_changed(os.path.join(out_dir, "api.json"), json.dumps(document, indent=1) + "\n")
     write_if_changed(os.path.join(out_dir, "api.md"), markdown(entries, constants, classes, table))
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -77,6 +77,85 @@ assert('pos + vel * dt reads as it should') do
   assert_equal [130.0, 35.0], pos.to_a
 end
 
+# Anything that answers x and y, as +, - and == have always taken it
+class PlainPoint
+  attr_reader :x, :y
+
+  def initialize(x, y)
+    @x = x
+    @y = y
+  end
+end
+
+# A Vector2 whose reader answers something other than its mirror
+class DoubledX < Vector2
+  def x = super * 2
+end
+
+# [label, computed result, expected [x, y]]
+READER_CASES = [
+  ['+ a Rectangle',                    -> { v(1, 2) + Rectangle.new(10, 20, 5, 5) },  [11, 22]],
+  ['- a point of another class',       -> { v(1, 2) - PlainPoint.new(4, 0.5) },        [-3, 1.5]],
+  ['difference of a point',            -> { v(1, 2).difference(PlainPoint.new(1, 1)) }, [0, 1]],
+  ['a subclass reader on the left',    -> { DoubledX.new(1, 2) + v(1, 1) },            [3, 3]],
+  ['a subclass reader on the right',   -> { v(1, 1) - DoubledX.new(1, 2) },            [-1, -1]],
+  ['a singleton reader',               -> { s = v(1, 2); def s.y = 10.0; s + v(0, 0) }, [1, 10]],
+  ['a copy made with dup keeps its mirrors', -> { v(1, 2).dup + v(1, 1) },             [2, 3]],
+]
+
+assert('+, - and difference take anything that answers x and y, through its readers') do
+  READER_CASES.each do |label, compute, expected|
+    result = compute.call
+    assert_equal Vector2, result.class, label
+    assert_vector(expected, result, label)
+  end
+end
+
+assert('+ and - round as Vector2.new of the summed readers does') do
+  values = (0...200).map { |i| (i * 7919 % 1000 - 500) / 7.3 + i * 1e-9 }
+  values.each_slice(4) do |ax, ay, bx, by|
+    a = v(ax, ay)
+    b = v(bx, by)
+    assert_equal Vector2.new(a.x + b.x, a.y + b.y).to_a, (a + b).to_a
+    assert_equal Vector2.new(a.x - b.x, a.y - b.y).to_a, (a - b).to_a
+  end
+end
+
+assert('== compares the readers of anything that answers x and y') do
+  assert_true v(1, 2) == v(1, 2)
+  assert_false v(1, 2) == v(2, 2)
+  assert_true v(1, 2) != v(1, 3)
+  assert_true v(1, 2) == PlainPoint.new(1, 2)
+  assert_false v(1, 2) == PlainPoint.new(1, '2')
+  assert_true DoubledX.new(1, 2) == v(2, 2)
+  assert_true v(Float::NAN, 0) == v(Float::NAN, 0), 'a NaN equals itself, as the interpreter compares Floats'
+  assert_true v(0.0, 1) == v(-0.0, 1)
+  nan = v(Float::NAN, 1)
+  assert_true nan == PlainPoint.new(nan.x, 1), 'through the readers too'
+  assert_true [v(5, 6)].include?(v(5, 6))
+end
+
+# [label, call, error] raised as the readers and operators raise it
+READER_ERRORS = [
+  ['+ a number',                 -> { v(1, 2) + 5 },                       NoMethodError],
+  ['- nil',                      -> { v(1, 2) - nil },                     NoMethodError],
+  ['== a number',                -> { v(1, 2) == 5 },                      NoMethodError],
+  ['+ a point holding a String', -> { v(1, 2) + PlainPoint.new('1', 2) },  TypeError],
+  ['- a point holding nil',      -> { v(1, 2) - PlainPoint.new(1, nil) },  TypeError],
+  ['+ nothing',                  -> { v(1, 2).send(:+) },                  ArgumentError],
+  ['== two operands',            -> { v(1, 2).send(:==, v(1, 2), v(1, 2)) }, ArgumentError],
+]
+
+assert('operands without readers raise as the readers do') do
+  READER_ERRORS.each do |label, call, error|
+    begin
+      call.call
+      flunk "#{label}: no error"
+    rescue error
+    end
+  end
+end
+
 assert('division by zero follows Float') do
   q = v(3, -4) / 0
   assert_equal Float::INFINITY, q.x

@@ -8,30 +8,7 @@ init_window(W, H, 'measure and wrap')
 
 DEJAVU = '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf'
 
-def frame
-  GC.start
-  begin_drawing
-  clear_background(BLACK)
-  yield
-  shot = get_screen_data
-  end_drawing
-  shot.data
-end
-
-# [left, top, right, bottom] of the pixels that are not the black background, or nil.
-def ink(pixels)
-  left = top = right = bottom = nil
-  pixels.each_with_index do |p, i|
-    next if p.red == 0 && p.green == 0 && p.blue == 0
-    x = i % W
-    y = i / W
-    left = x if left.nil? || x < left
-    right = x if right.nil? || x > right
-    top = y if top.nil?
-    bottom = y
-  end
-  left && [left, top, right, bottom]
-end
+require_relative '../../support/screen_ink'
 
 def rgb(pixels, x, y)
   c = pixels[y * W + x]

@@ -8,31 +8,7 @@ init_window(W, H, 'text')
 
 DEJAVU = '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf'
 
-def frame
-  # Earlier frames' Colour views go first: the registry of views is searched on every release.
-  GC.start
-  begin_drawing
-  clear_background(BLACK)
-  yield
-  shot = get_screen_data
-  end_drawing
-  shot.data
-end
-
-# [left, top, right, bottom] of the pixels that are not the black background, or nil.
-def ink(pixels)
-  left = top = right = bottom = nil
-  pixels.each_with_index do |p, i|
-    next if p.red == 0 && p.green == 0 && p.blue == 0
-    x = i % W
-    y = i / W
-    left = x if left.nil? || x < left
-    right = x if right.nil? || x > right
-    top = y if top.nil?
-    bottom = y
-  end
-  left && [left, top, right, bottom]
-end
+require_relative '../../support/screen_ink'
 
 def ink_height(box)
   box[3] - box[1] + 1

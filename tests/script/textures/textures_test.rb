@@ -13,16 +13,13 @@ BL = Colour.new(0, 0, 255, 255)
 BR = Colour.new(255, 255, 255, 255)
 NONE = Colour.new(0, 0, 0, 255)       # the cleared background
 
-# Draws with the block between begin_drawing and end_drawing and answers the frame's pixels.
-def frame
-  # Earlier frames' Colour views go first: the registry of views is searched on every release.
-  GC.start
-  begin_drawing
-  clear_background(BLACK)
-  yield
-  shot = get_screen_data
-  end_drawing
-  pixels = shot.data
+require_relative '../../support/screen_ink'
+alias frame_pixels frame
+
+# Draws with the block between begin_drawing and end_drawing and answers a probe of the frame's
+# pixels: at.call(x, y) is the Colour at (x, y).
+def frame(&drawing)
+  pixels = frame_pixels(&drawing)
   ->(x, y) { pixels[y * W + x] }
 end
 
