@@ -107,3 +107,18 @@ list_pack_files(const fs::path &folder, const fs::path &output, bool follow_link
   Listing listing = { root, output, follow_links, { root }, files, error };
   return list_folder(listing, folder, "");
 }
+
+bool
+is_game_folder(const fs::path &folder, std::string &error)
+{
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    error = folder.string() + " is not a folder";
+    return false;
+  }
+  if (!fs::is_regular_file(folder / "main.rb", ec) && !fs::is_regular_file(folder / "main.mrb", ec)) {
+    error = folder.string() + " has no main.rb or main.mrb";
+    return false;
+  }
+  return true;
+}

@@ -21,3 +21,7 @@ struct PackFile {
 // Answers false with a message naming the path at fault in `error`.
 bool list_pack_files(const std::filesystem::path &folder, const std::filesystem::path &output,
                      bool follow_links, std::vector<PackFile> &files, std::string &error);
+
+// Whether `folder` is a game's folder: a folder holding main.rb or main.mrb. Answers false with
+// the message naming what is wrong in `error`.
+bool is_game_folder(const std::filesystem::path &folder, std::string &error);

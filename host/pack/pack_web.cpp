@@ -205,13 +205,9 @@ static int
 pack_web(const char *folder_arg, const char *output_arg)
 {
   fs::path folder(folder_arg), output(output_arg);
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) {
-    fprintf(stderr, "zandor pack --web: %s is not a folder\n", folder_arg);
-    return 1;
-  }
-  if (!fs::is_regular_file(folder / "main.rb", ec) && !fs::is_regular_file(folder / "main.mrb", ec)) {
-    fprintf(stderr, "zandor pack --web: %s has no main.rb or main.mrb\n", folder_arg);
+  std::string not_a_game;
+  if (!is_game_folder(folder, not_a_game)) {
+    fprintf(stderr, "zandor pack --web: %s\n", not_a_game.c_str());
     return 1;
   }
   std::string looked;
