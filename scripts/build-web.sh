@@ -4,8 +4,9 @@
 #      source index (deb-src), and puppeteer-core from tests/web's lock file;
 #   2. builds each C library the engine links from its Debian source package (the recipes in
 #      web/libraries/, in the order of web/libraries/ORDER) into a cache keyed by the Debian
-#      version, the emscripten version and a hash of the recipe, with the keys of the libraries
-#      before it (so a rebuilt dependency rebuilds what uses it);
+#      source version, the emscripten version, a hash of the recipe and of common.sh, and the
+#      keys of the libraries the recipe declares it uses (USES): a rebuilt library rebuilds
+#      only those that use it;
 #   3. the interpreter for the web (scripts/build-mruby.sh wasm);
 #   4. the web runtime (build-web/web/: zandor.wasm, its loader zandor.js, index.html) and
 #      Brell packed for the browser (build-web/brell/).
@@ -56,25 +57,38 @@ flock 8
 
 mapfile -t libraries < <(grep -v '^#' "$root/web/libraries/ORDER" | grep .)
 count=${#libraries[@]}
-chain=$emscripten_version
+declare -A keys=()
 total_start=$SECONDS
 index=0
 for name in "${libraries[@]}"; do
   index=$((index + 1))
   recipe=$root/web/libraries/$name.sh
-  package=$(. "$recipe"; echo "$SOURCE_PACKAGE")
+  read -r package uses < <(. "$recipe"; echo "$SOURCE_PACKAGE ${USES:-}")
   if ! version=$(. "$root/web/libraries/fetch.sh"; source_version "$package"); then
     say "no served source package for $package: is deb-src enabled? (scripts/install-deps.sh enables it)"
     exit 1
   fi
-  chain=$(printf '%s\n' "$chain" "$version" | cat - "$recipe" "$root/web/libraries/common.sh" | sha256sum | cut -c1-16)
+  # The key: what this library's build reads (emscripten, its source, its recipe, the shared
+  # helpers) and the keys of the libraries it uses, so a rebuilt library rebuilds only its users
+  used_keys=()
+  for used in $uses; do
+    if [ -z "${keys[$used]:-}" ]; then
+      say "web/libraries/$name.sh uses $used, which is not before it in web/libraries/ORDER"
+      exit 1
+    fi
+    used_keys+=("$used=${keys[$used]}")
+  done
+  key=$(printf '%s\n' "$emscripten_version" "$version" "${used_keys[@]}" |
+        cat - "$recipe" "$root/web/libraries/common.sh" | sha256sum | cut -c1-16)
+  keys[$name]=$key
   stamp=$prefix/stamps/$name
-  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$chain" ]; then
+  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ]; then
     say "[$index/$count] $name $version: cached"
     continue
   fi
-  say "[$index/$count] $name $version: building"
+  say "[$index/$count] $name $version: building (log: $cache/work/$name.log)"
   start=$SECONDS
+  rm -f "$stamp"
   work=$cache/work/$name
   rm -rf "$work" && mkdir -p "$work"
   log=$cache/work/$name.log
@@ -100,9 +114,7 @@ for name in "${libraries[@]}"; do
     exit 1
   fi
   rm -rf "$work"
-  echo "$chain" > "$stamp"
-  # The libraries after this one were built on its previous version
-  for later in "${libraries[@]:$index}"; do rm -f "$prefix/stamps/$later"; done
+  echo "$key" > "$stamp"
   say "[$index/$count] $name $version: built in $((SECONDS - start)) s"
 done
 say "libraries ready in $((SECONDS - total_start)) s: $prefix"

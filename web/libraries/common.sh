@@ -4,8 +4,9 @@
 #   PREFIX   where every library installs (include/, lib/, lib/pkgconfig/), shared by all
 #   WORK     an empty scratch folder for this library's source and build tree
 #   JOBS     parallel compile jobs
-# A recipe sets SOURCE_PACKAGE (the Debian source package) and defines build(), which runs in the
-# unpacked source folder and installs into $PREFIX.
+# A recipe sets SOURCE_PACKAGE (the Debian source package) and USES (the libraries of this list
+# its build finds in $PREFIX and builds on, each before it in ORDER; their keys are part of its
+# own), and defines build(), which runs in the unpacked source folder and installs into $PREFIX.
 
 # A CMake project for emscripten, static, installed into $PREFIX. emcmake's size checks run
 # their probe programs under node: without the emulator they read garbage sizes.

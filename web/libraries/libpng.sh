@@ -1,5 +1,6 @@
 # libpng, PNG images.
 SOURCE_PACKAGE=libpng1.6
+USES="zlib"
 build() {
   web_cmake . -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
     -DZLIB_INCLUDE_DIR="$PREFIX/include" -DZLIB_LIBRARY="$PREFIX/lib/libz.a" -DM_LIBRARY=

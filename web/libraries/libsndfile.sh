@@ -1,5 +1,6 @@
 # libsndfile, WAV and MP3 sounds (Ogg goes through libvorbisfile).
 SOURCE_PACKAGE=libsndfile
+USES="mpg123 lame"
 build() {
   web_cmake . -DENABLE_EXTERNAL_LIBS=OFF -DENABLE_MPEG=ON -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF \
     -DBUILD_TESTING=OFF -DENABLE_CPACK=OFF -DINSTALL_MANPAGES=OFF -DBUILD_REGTEST=OFF
