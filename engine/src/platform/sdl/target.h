@@ -9,3 +9,9 @@ void SdlPrepareProcess(void);
 // SDL's GL attributes for the next context: OpenGL 3.3 core on the desktop, OpenGL ES 3.0
 // (WebGL2) in the browser; double-buffered, no depth buffer.
 void SdlSetContextAttributes(bool multisampled, bool transparent);
+
+// A request only a desktop's window manager can carry out (moving or minimising the window, its
+// icon, its borders...), `what` naming it for a person: the desktop carries it out (answers
+// true); the browser has no such thing, says so in the log once for each kind of request and
+// answers false, and the request is dropped.
+bool SdlWindowManagerRequest(const char *what);

@@ -216,7 +216,7 @@ void PlatformSetTitle(const char *title)
 
 void PlatformSetPosition(int x, int y)
 {
-    if (PLATFORM.window) SDL_SetWindowPosition(PLATFORM.window, x, y);
+    if (PLATFORM.window && SdlWindowManagerRequest("Moving the window")) SDL_SetWindowPosition(PLATFORM.window, x, y);
 }
 
 Vector2 PlatformGetPosition(void)
@@ -245,7 +245,7 @@ void PlatformGetDrawableSize(int *width, int *height)
 
 void PlatformSetMinMaxSize(int minWidth, int minHeight, int maxWidth, int maxHeight)
 {
-    if (!PLATFORM.window) return;
+    if (!PLATFORM.window || !SdlWindowManagerRequest("A window's least and greatest size")) return;
     if (minWidth > 0 && minHeight > 0) SDL_SetWindowMinimumSize(PLATFORM.window, minWidth, minHeight);
     if (maxWidth > 0 && maxHeight > 0) SDL_SetWindowMaximumSize(PLATFORM.window, maxWidth, maxHeight);
 }
@@ -257,7 +257,7 @@ void PlatformSetResizable(bool resizable)
 
 void PlatformSetDecorated(bool decorated)
 {
-    if (PLATFORM.window) SDL_SetWindowBordered(PLATFORM.window, decorated ? SDL_TRUE : SDL_FALSE);
+    if (PLATFORM.window && SdlWindowManagerRequest("A window without borders")) SDL_SetWindowBordered(PLATFORM.window, decorated ? SDL_TRUE : SDL_FALSE);
 }
 
 void PlatformSetVisible(bool visible)
@@ -269,22 +269,22 @@ void PlatformSetVisible(bool visible)
 
 void PlatformSetTopmost(bool topmost)
 {
-    if (PLATFORM.window) SDL_SetWindowAlwaysOnTop(PLATFORM.window, topmost ? SDL_TRUE : SDL_FALSE);
+    if (PLATFORM.window && SdlWindowManagerRequest("A window always on top")) SDL_SetWindowAlwaysOnTop(PLATFORM.window, topmost ? SDL_TRUE : SDL_FALSE);
 }
 
 void PlatformMinimize(void)
 {
-    if (PLATFORM.window) SDL_MinimizeWindow(PLATFORM.window);
+    if (PLATFORM.window && SdlWindowManagerRequest("Minimising the window")) SDL_MinimizeWindow(PLATFORM.window);
 }
 
 void PlatformMaximize(void)
 {
-    if (PLATFORM.window) SDL_MaximizeWindow(PLATFORM.window);
+    if (PLATFORM.window && SdlWindowManagerRequest("Maximising the window")) SDL_MaximizeWindow(PLATFORM.window);
 }
 
 void PlatformRestore(void)
 {
-    if (PLATFORM.window) SDL_RestoreWindow(PLATFORM.window);
+    if (PLATFORM.window && SdlWindowManagerRequest("Restoring the window")) SDL_RestoreWindow(PLATFORM.window);
 }
 
 bool PlatformSetFullscreen(int monitor, int width, int height)
@@ -315,7 +315,7 @@ void PlatformSetWindowed(int x, int y, int width, int height)
 
 void PlatformSetIcon(const unsigned char *rgba, int width, int height)
 {
-    if (!PLATFORM.window) return;
+    if (!PLATFORM.window || !SdlWindowManagerRequest("The window's icon")) return;
     SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormatFrom((void *)rgba, width, height, 32,
                                                               width*4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {

@@ -26,6 +26,11 @@ void SdlPrepareProcess(void)
 #endif
 }
 
+bool SdlWindowManagerRequest(const char *)
+{
+    return true;
+}
+
 void SdlSetContextAttributes(bool multisampled, bool transparent)
 {
     SDL_GL_ResetAttributes();

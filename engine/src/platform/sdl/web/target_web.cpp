@@ -7,6 +7,9 @@
 #include "platform/platform.h"
 #include "platform/sdl/target.h"
 
+#include "base/tracelog.h"
+#include "engine.h"
+
 #include <SDL2/SDL.h>
 #include <emscripten.h>
 
@@ -17,8 +20,20 @@ EM_ASYNC_JS(void, YieldForAnimationFrame, (), {
     await new Promise(resolve => requestAnimationFrame(resolve));
 });
 
+// SDL's own buffer swap would yield to the browser too (a zero sleep): the browser could then
+// show and clear the frame before the page's hook reads it, and every frame would yield twice.
+// The frame end (PlatformEndFrame) is the one yield.
 void SdlPrepareProcess(void)
 {
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+}
+
+// The page holds a canvas, not a window: each kind of request for a window manager is named in
+// the log the first time, so a game maker learns why it did nothing without a line every frame
+bool SdlWindowManagerRequest(const char *what)
+{
+    TraceLogOnce(what, LOG_INFO, "WINDOW: %s has no meaning in a web browser: ignored", what);
+    return false;
 }
 
 void SdlSetContextAttributes(bool multisampled, bool transparent)
