@@ -6,7 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, cpSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { BUILD_WEB, ZANDOR, serve, launch, open, until, play } from './support.mjs';
+import { BUILD_WEB, ZANDOR, serve, launch, open, until, play, pixel, lastFrame } from './support.mjs';
 
 let server, browser, work;
 
@@ -21,20 +21,6 @@ after(async () => {
   if (server) await server.close();
   rmSync(work, { recursive: true, force: true });
 });
-
-// The pixel at (x, y) from the top left of a frame the hook read (GL rows run bottom-up)
-function pixel(frame, x, y) {
-  const at = ((frame.height - 1 - y) * frame.width + x) * 4;
-  return [frame.data[at], frame.data[at + 1], frame.data[at + 2]];
-}
-
-async function lastFrame(page) {
-  const frame = await page.evaluate(() => {
-    const { width, height, data } = window.zandorTest.pixels;
-    return { width, height, data: Array.from(data) };
-  });
-  return frame;
-}
 
 // The next frame's pixels: one more frame is let through the gate and read
 async function stepAndRead(page) {

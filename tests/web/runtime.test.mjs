@@ -7,7 +7,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync, rmSync, cpSync, truncateSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { ROOT, ZANDOR, serve, launch, open, until, play } from './support.mjs';
+import { ROOT, ZANDOR, serve, launch, open, until, play, pixel, lastFrame } from './support.mjs';
 
 const FIXTURES = path.join(ROOT, 'tests/web/fixtures');
 let site, server, browser;
@@ -20,6 +20,8 @@ before(async () => {
   site = mkdtempSync(path.join(tmpdir(), 'zandor-web-test-'));
   pack('contexts');
   pack('broken_script');
+  pack('saves');
+  pack('window_requests');
   // The same game, its data cut short
   cpSync(path.join(site, 'contexts'), path.join(site, 'truncated'), { recursive: true });
   const data = path.join(site, 'truncated/game.data');
@@ -59,7 +61,6 @@ const BAD_GAMES = [
   ['truncated', /game\.data\) is damaged or truncated/],
   ['damaged', /main\.mrb: damaged bytecode/],
   ['bad_list', /file list \(game\.json\) is missing or damaged/],
-  ['broken_script', /undefined_method_for_the_test/],
 ];
 
 for (const [name, said] of BAD_GAMES) {
@@ -77,6 +78,62 @@ for (const [name, said] of BAD_GAMES) {
     await page.close();
   });
 }
+
+// The error screen's colours (host/watch/error_view.cpp)
+const ERROR_BACKGROUND = [40, 18, 22];
+const ERROR_HEADING = [255, 110, 110];
+
+test('a script error shows the error screen in the canvas and its report in the console', async () => {
+  const { page, console } = await open(browser, server.url + 'broken_script/');
+  await page.evaluate(() => { window.zandorTest.capture = true; });
+  await play(page);
+  await until(page, () => window.zandorTest.errors.some(line => line.includes('undefined_method_for_the_test')));
+  // A frame drawn after the report: the error screen
+  const reported = await page.evaluate(() => window.zandorTest.frames);
+  await until(page, n => window.zandorTest.frames > n + 1, 30000, reported);
+  const frame = await lastFrame(page);
+  assert.deepEqual(pixel(frame, 2, 2), ERROR_BACKGROUND, 'the error screen, not the game\'s last frame');
+  let heading = 0;
+  for (let y = 20; y < 44; y++) {
+    for (let x = 20; x < frame.width; x++) if (pixel(frame, x, y).every((v, i) => v === ERROR_HEADING[i])) heading++;
+  }
+  assert.ok(heading > 20, `the heading is drawn (${heading} pixels of its colour)`);
+  assert.ok(console.some(line => /undefined_method_for_the_test/.test(line)), console.join('\n'));
+  // The canvas stays in view: no cover over it, and the program keeps the screen up
+  assert.equal(await page.evaluate(() => document.getElementById('cover').hidden), true);
+  assert.equal(await page.evaluate(() => window.zandorTest.exitStatus), null);
+  await page.close();
+});
+
+test('files the game writes are kept across a page reload', async () => {
+  const { page, console } = await open(browser, server.url + 'saves/');
+  const visit = async () => {
+    await play(page);
+    await until(page, () => window.zandorTest.output.some(line => line.startsWith('saves: ')));
+    return page.evaluate(() => window.zandorTest.output.find(line => line.startsWith('saves: ')));
+  };
+  assert.equal(await visit(), 'saves: visit 1, shipped.txt said as shipped', console.join('\n'));
+  // A store that began after the writes has finished
+  const syncs = await page.evaluate(() => window.zandorTest.syncs);
+  await until(page, n => window.zandorTest.syncs >= n + 2, 30000, syncs);
+  await page.reload({ waitUntil: 'load' });
+  assert.equal(await visit(), 'saves: visit 2, shipped.txt said changed by visit 1', console.join('\n'));
+  await page.close();
+});
+
+test('a window request without a browser meaning is named in the log once', async () => {
+  const { page, console } = await open(browser, server.url + 'window_requests/');
+  await play(page);
+  await until(page, () => window.zandorTest.exitStatus !== null);
+  const output = await page.evaluate(() => window.zandorTest.output);
+  assert.equal(await page.evaluate(() => window.zandorTest.exitStatus), 0, console.join('\n'));
+  assert.ok(output.includes('requests: done'), output.join('\n'));
+  for (const request of ['Moving the window', 'Minimising the window']) {
+    const told = output.filter(line => line.includes(`${request} has no meaning in a web browser`));
+    assert.equal(told.length, 1, output.join('\n'));
+  }
+  await page.close();
+});
 
 test('pack --web refuses clearly without a built runtime', () => {
   const result = spawnSync(ZANDOR, ['pack', '--web', path.join(FIXTURES, 'contexts'), '-o', path.join(site, 'none')],

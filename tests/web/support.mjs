@@ -80,3 +80,17 @@ export async function play(page) {
                           document.getElementById('message').className === 'error');
   await page.click('#cover');
 }
+
+// The pixel at (x, y) from the top left of a frame the hook read (GL rows run bottom-up)
+export function pixel(frame, x, y) {
+  const at = ((frame.height - 1 - y) * frame.width + x) * 4;
+  return [frame.data[at], frame.data[at + 1], frame.data[at + 2]];
+}
+
+// The last frame's pixels (the hook reads them at each frame end while capture is on)
+export async function lastFrame(page) {
+  return page.evaluate(() => {
+    const { width, height, data } = window.zandorTest.pixels;
+    return { width, height, data: Array.from(data) };
+  });
+}

@@ -1,7 +1,8 @@
 // Zandor's page: fetches the game (game.json lists its files, game.data holds their bytes in that
-// order) while the runtime (zandor.js, zandor.wasm) loads, writes the files into the in-memory
-// file system under /game, shows "Click to play" (browsers start sound only after a click or a
-// key), then starts the program. Any failure is shown on the page and in the console.
+// order) while the runtime (zandor.js, zandor.wasm) loads, writes the files into the game's
+// folder, /game (what the game writes there is kept in IndexedDB), shows "Click to play"
+// (browsers start sound only after a click or a key), then starts the program. Any failure is
+// shown on the page and in the console.
 // window.zandorTest is a small hook for tests: frame count, a frame gate, the last frame's pixels,
 // the mixer's recent samples.
 'use strict';
@@ -12,6 +13,7 @@
   const message = document.getElementById('message');
   const bar = document.querySelector('#bar > div');
   const errorLines = [];
+  const outputLines = [];
   let failed = false;
 
   function show(text) {
@@ -75,20 +77,65 @@
     return { files, data };
   }
 
+  // The game's folder keeps what the game writes across reloads: it is an IndexedDB file system
+  // (IDBFS) of its own for each page address (IDBFS names its database by the mount point, so
+  // /game links to a folder named after the address: two games on one site keep apart). The
+  // shipped files carry a fixed time, SHIPPED_TIME, so a file the game has written since is told
+  // from one it shipped: the game's own copy is kept over the shipped one, and a shipped file not
+  // changed is not stored again.
+  const SHIPPED_TIME = 0;
+  const GAME_FOLDER = '/game';
+  const SAVE_FOLDER = '/saves/' + encodeURIComponent(location.pathname);
+  const SYNC_INTERVAL_MS = 1000;
+
+  function mountSaveFolder(FS) {
+    FS.mkdir('/saves');
+    FS.mkdir(SAVE_FOLDER);
+    FS.mount(FS.filesystems.IDBFS, {}, SAVE_FOLDER);
+    FS.symlink(SAVE_FOLDER, GAME_FOLDER);
+    // What earlier visits wrote (a failure loses the saves, not the game)
+    return new Promise(resolve => FS.syncfs(true, error => {
+      if (error) console.warn(`zandor: the game's saved files could not be read: ${error}`);
+      resolve();
+    }));
+  }
+
   function writeGame(FS, game) {
-    FS.mkdir('/game');
     let offset = 0;
     for (const file of game.files) {
       const parts = file.path.split('/').filter(part => part && part !== '.');
-      let dir = '/game';
+      let dir = SAVE_FOLDER;
       for (const part of parts.slice(0, -1)) {
         dir += '/' + part;
         if (!FS.analyzePath(dir).exists) FS.mkdir(dir);
       }
-      FS.writeFile(dir + '/' + parts[parts.length - 1], game.data.subarray(offset, offset + file.size));
+      const path = dir + '/' + parts[parts.length - 1];
+      const saved = FS.analyzePath(path);
+      const written = saved.exists && FS.isFile(saved.object.mode) && saved.object.timestamp !== SHIPPED_TIME;
+      if (!written) {
+        FS.writeFile(path, game.data.subarray(offset, offset + file.size));
+        FS.utime(path, SHIPPED_TIME, SHIPPED_TIME);
+      }
       offset += file.size;
     }
   }
+
+  // Stores what changed in the game's folder: every second while the game runs, when the page
+  // is hidden or left, and when the game ends. One store at a time; hook.syncs counts those done.
+  let syncing = false;
+  function syncSaves() {
+    const FS = window.Module.FS;
+    if (syncing || !hook.started) return;
+    syncing = true;
+    FS.syncfs(false, error => {
+      syncing = false;
+      if (error) console.warn(`zandor: the game's files could not be saved: ${error}`);
+      else hook.syncs++;
+    });
+  }
+  setInterval(syncSaves, SYNC_INTERVAL_MS);
+  window.addEventListener('pagehide', syncSaves);
+  document.addEventListener('visibilitychange', () => { if (document.hidden) syncSaves(); });
 
   function clickToPlay() {
     show('Click to play');
@@ -112,6 +159,7 @@
     frames: 0,
     started: false,
     exitStatus: null,
+    syncs: 0,                  // stores of the game's folder into IndexedDB completed
     gate: Infinity,            // frames may end up to this count; the next one waits
     pixels: null,              // { width, height, data } of the last frame, when capture is on
     capture: false,
@@ -126,7 +174,8 @@
         check();
       });
     },
-    errors: errorLines,
+    errors: errorLines,        // the program's standard error, line by line
+    output: outputLines,       // and its standard output
     // The mixer's most recent output (the last 2048 samples of the first channel, as the page's
     // audio graph plays them), or null before the game has opened the audio device
     audioSamples() {
@@ -148,7 +197,10 @@
 
   window.Module = {
     canvas,
-    print: line => console.log(line),
+    print: line => {
+      console.log(line);
+      outputLines.push(line);
+    },
     printErr: line => {
       console.error(line);
       errorLines.push(line);
@@ -156,7 +208,7 @@
     preRun: [() => {
       const FS = window.Module.FS;
       window.Module.addRunDependency('game');
-      gamePromise.then(game => {
+      Promise.all([gamePromise, mountSaveFolder(FS)]).then(([game]) => {
         writeGame(FS, game);
         return clickToPlay();
       }).then(() => {
@@ -176,6 +228,7 @@
     },
     onExit: status => {
       hook.exitStatus = status;
+      syncSaves();
       if (status !== 0) fail(errorLines.length ? errorLines.join('\n') : `The game ended with status ${status}`);
     },
     onAbort: what => fail(`The game stopped: ${what}` + (errorLines.length ? '\n' + errorLines.join('\n') : '')),
