@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test with ctest, then runs the memory-ownership tests again
-# in a sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer, leak detection).
+# in a sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer, leak detection), then
+# builds the web runtime and runs the browser tests (tests/web/) in headless chromium.
 # Without a display it starts its own X server (Xvfb, 1280x720x24), where the tests open real
 # windows rendered by Mesa.
 set -euo pipefail
@@ -34,3 +35,18 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # every memory and undefined-behaviour check but the leak check.
 (cd build-sanitize && ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" \
   ctest --output-on-failure -j 2 -LE "timing|valgrind" -R '^(script/|ExtremeNumbers)')
+
+# The browser: the web runtime and Brell packed for it (scripts/build-web.sh: the libraries are
+# cached after the first build), then the browser tests in Debian's headless chromium, the
+# runtime's first, then Brell's. Each part says when it starts and how long it took.
+say() { echo "test.sh: $*" >&2; }
+start=$SECONDS
+say "building the web runtime (scripts/build-web.sh)"
+bash scripts/build-web.sh
+say "web runtime built in $((SECONDS - start)) s"
+for suite in runtime brell; do
+  start=$SECONDS
+  say "browser tests: tests/web/$suite.test.mjs"
+  node --test "tests/web/$suite.test.mjs"
+  say "browser tests ($suite) passed in $((SECONDS - start)) s"
+done
