@@ -6,7 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, cpSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { BUILD_WEB, ZANDOR, serve, launch, open, until, play, pixel, lastFrame } from './support.mjs';
+import { BUILD_WEB, ZANDOR, serve, launch, open, until, play, pixel, lastFrame, canvasPoint } from './support.mjs';
 
 let server, browser, work;
 
@@ -67,7 +67,8 @@ test('Brell in the browser: first frame, pointer, keys and a round', async () =>
   assert.deepEqual(pixel(first, 500, 510), [244, 244, 244], 'Play button');
 
   // The pointer over Play: its hover colour
-  await page.mouse.move(640, 525);
+  const overPlay = await canvasPoint(page, 640, 525);
+  await page.mouse.move(overPlay.x, overPlay.y);
   let frame = await stepAndRead(page);
   for (let i = 0; i < 10 && pixel(frame, 500, 510)[0] !== 204; i++) frame = await stepAndRead(page);
   assert.deepEqual(pixel(frame, 500, 510), [204, 204, 204], 'Play shows its hover colour');

@@ -22,6 +22,11 @@ before(async () => {
   pack('broken_script');
   pack('saves');
   pack('window_requests');
+  // The sound game with Brell's hit sound beside it
+  const sound = path.join(site, 'sound-game');
+  cpSync(path.join(FIXTURES, 'sound'), sound, { recursive: true });
+  cpSync(path.join(ROOT, 'assets/hit.wav'), path.join(sound, 'hit.wav'));
+  pack('sound', sound);
   // The same game, its data cut short
   cpSync(path.join(site, 'contexts'), path.join(site, 'truncated'), { recursive: true });
   const data = path.join(site, 'truncated/game.data');
@@ -132,6 +137,15 @@ test('a window request without a browser meaning is named in the log once', asyn
     const told = output.filter(line => line.includes(`${request} has no meaning in a web browser`));
     assert.equal(told.length, 1, output.join('\n'));
   }
+  await page.close();
+});
+
+test('a sound played reaches the page\'s audio output', async () => {
+  const { page, console } = await open(browser, server.url + 'sound/');
+  await play(page);
+  // The mixer's output as the page plays it: some sample well above silence
+  await until(page, () => (window.zandorTest.audioSamples() || []).some(sample => Math.abs(sample) > 0.01), 30000)
+    .catch(error => assert.fail(`no sound reached the page: ${error.message}\n${console.join('\n')}`));
   await page.close();
 });
 

@@ -62,6 +62,8 @@ export async function launch() {
 // Opens the page at `url`, collecting the console; answers { page, console }
 export async function open(browser, url) {
   const page = await browser.newPage();
+  // Room for a 1280 x 720 game beside the page's margins
+  await page.setViewport({ width: 1400, height: 900 });
   const lines = [];
   page.on('console', message => lines.push(message.text()));
   page.on('pageerror', error => lines.push(`pageerror: ${error.message}`));
@@ -93,4 +95,14 @@ export async function lastFrame(page) {
     const { width, height, data } = window.zandorTest.pixels;
     return { width, height, data: Array.from(data) };
   });
+}
+
+// The page's coordinates of the canvas pixel (x, y): the canvas sits centred in the page
+export async function canvasPoint(page, x, y) {
+  const box = await page.evaluate(() => {
+    const { left, top, width, height } = document.getElementById('canvas').getBoundingClientRect();
+    return { left, top, scaleX: width / document.getElementById('canvas').width,
+             scaleY: height / document.getElementById('canvas').height };
+  });
+  return { x: box.left + x * box.scaleX, y: box.top + y * box.scaleY };
 }
