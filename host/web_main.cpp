@@ -13,6 +13,7 @@
 #include "engine.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 static const char GAME_DIRECTORY[] = "/game";
@@ -71,5 +72,7 @@ main(int argc, char **argv)
   const std::string report = pending_error_report(mrb);
   const int status = finish_script(mrb);
   if (!report.empty()) show_error_in_canvas(report);
-  return status;
+  // After the first yield main runs on rewound stacks, and what it returns reaches no one: the
+  // page learns the end (Module.onExit) through exit
+  exit(status);
 }
