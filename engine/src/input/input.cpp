@@ -112,14 +112,6 @@ void InputWindowChanged(WindowChange change)
     else InputReset();
 }
 
-static CaptureKeyHook captureKeyHook = nullptr;
-
-bool InputSetCaptureKeyHook(CaptureKeyHook hook)
-{
-    captureKeyHook = hook;
-    return true;
-}
-
 void InputBeginPoll(void)
 {
     GestureUpdate(NowMilliseconds());
@@ -166,9 +158,10 @@ bool InputKeyEvent(int key, bool down)
     // The exit key's press is not recorded: it only asks the window to close.
     if (pressed && key != KEY_NULL && key == input.keyboard.exitKey) return true;
 
-    // F12 takes a screenshot, Control-F12 starts or stops a recording; neither is recorded
+    // F12 belongs to screen capture (core/hooks.h): a screenshot, Control-F12 a recording
+    // started or stopped; neither is recorded as a key
     if (pressed && key == KEY_F12) {
-        if (captureKeyHook) captureKeyHook(ControlOnly());
+        CoreCaptureKeyPressed(ControlOnly());
         return false;
     }
 
