@@ -23,7 +23,6 @@
 #include "engine_host.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 int
@@ -32,12 +31,17 @@ main(int argc, char **argv)
   flush_output_on_exit_signals();
   int packed = run_packed_game(argc, argv);
   if (packed >= 0) return packed;
-  if (argc >= 3 && strcmp(argv[1], "pack") == 0 && strcmp(argv[2], "--web") == 0) return pack_web_command(argc, argv);
-  if (argc >= 2 && strcmp(argv[1], "pack") == 0) return pack_command(argc, argv);
 
   CommandLine line;
+  PackLine pack;
   std::string mistake;
-  switch (parse_command_line(argc, argv, line, mistake)) {
+  switch (parse_command_line(argc, argv, line, pack, mistake)) {
+  case CommandLineResult::PACK:
+    if (pack.web) return pack_web(pack.folder.c_str(), pack.output.c_str());
+    return pack_game(pack.folder.c_str(), pack.output.c_str(), pack.follow_links);
+  case CommandLineResult::PACK_MISTAKE:
+    print_pack_usage(stderr, pack.web);
+    return 2;
   case CommandLineResult::HELP:
     print_usage(stdout, true);
     return 0;

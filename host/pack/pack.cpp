@@ -244,31 +244,3 @@ pack_game(const char *folder_arg, const char *output_arg, bool follow_links)
   printf("zandor pack: wrote %s (%llu bytes of game data)\n", output_arg, (unsigned long long)zip.size());
   return 0;
 }
-
-static void
-print_pack_usage(void)
-{
-  fputs("usage: zandor pack FOLDER -o NAME [--follow-links]\n"
-        "Writes NAME, one executable that runs the game in FOLDER without the folder.\n"
-        "NAME must be a new name or a regular file (an earlier pack).\n"
-        "  --follow-links  pack a symbolic link that leads out of FOLDER as the file or\n"
-        "                  folder it points to (without it such a link is refused)\n", stderr);
-}
-
-int
-pack_command(int argc, char **argv)
-{
-  const char *folder = nullptr, *output = nullptr;
-  bool follow_links = false, ok = true;
-  for (int i = 2; i < argc && ok; i++) {
-    if (strcmp(argv[i], "-o") == 0 && i + 1 < argc && output == nullptr) output = argv[++i];
-    else if (strcmp(argv[i], "--follow-links") == 0) follow_links = true;
-    else if (argv[i][0] != '-' && folder == nullptr) folder = argv[i];
-    else ok = false;
-  }
-  if (!ok || folder == nullptr || output == nullptr) {
-    print_pack_usage();
-    return 2;
-  }
-  return pack_game(folder, output, follow_links);
-}

@@ -201,7 +201,7 @@ write_game(const std::vector<PackFile> &files, const fs::path &dir, uint64_t &to
   return true;
 }
 
-static int
+int
 pack_web(const char *folder_arg, const char *output_arg)
 {
   fs::path folder(folder_arg), output(output_arg);
@@ -231,23 +231,4 @@ pack_web(const char *folder_arg, const char *output_arg)
            "  python3 -m http.server -d %s  and open http://localhost:8000/\n",
            output_arg, (unsigned long long)total, files.size(), output_arg);
   return 0;
-}
-
-int
-pack_web_command(int argc, char **argv)
-{
-  const char *folder = nullptr, *output = nullptr;
-  bool ok = true;
-  for (int i = 3; i < argc && ok; i++) {
-    if (strcmp(argv[i], "-o") == 0 && i + 1 < argc && output == nullptr) output = argv[++i];
-    else if (argv[i][0] != '-' && folder == nullptr) folder = argv[i];
-    else ok = false;
-  }
-  if (!ok || folder == nullptr || output == nullptr) {
-    fputs("usage: zandor pack --web FOLDER -o DIR\n"
-              "Writes DIR, a folder that plays the game in FOLDER in a web browser: upload it as it\n"
-              "stands, or try it with  python3 -m http.server -d DIR\n", stderr);
-    return 2;
-  }
-  return pack_web(folder, output);
 }
