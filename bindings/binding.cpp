@@ -18,6 +18,17 @@ new_wrapper(mrb_state *mrb, const T &value, struct RClass *klass, const mrb_data
   return copy;
 }
 
+mrb_sym
+kept_symbol(mrb_state *mrb, KeptSymbol &kept)
+{
+  mrb_int length = 0;
+  const char *name = kept.symbol ? mrb_sym_name_len(mrb, kept.symbol, &length) : nullptr;
+  if (name == nullptr || (size_t)length != kept.length || memcmp(name, kept.name, kept.length) != 0) {
+    kept.symbol = mrb_intern_static(mrb, kept.name, kept.length);
+  }
+  return kept.symbol;
+}
+
 mrb_value
 wrap_result(mrb_state *mrb, const Vector2 &value)
 {
@@ -78,10 +89,10 @@ wrap_result(mrb_state *mrb, const Rectangle &value)
 {
   mrb_value object;
   Rectangle *r = new_wrapper(mrb, value, Rectangle_class, &Rectangle_type, &object);
-  set_mirror(mrb, object, "@x",      mrb_float_value(mrb, r->x));
-  set_mirror(mrb, object, "@y",      mrb_float_value(mrb, r->y));
-  set_mirror(mrb, object, "@width",  mrb_float_value(mrb, r->width));
-  set_mirror(mrb, object, "@height", mrb_float_value(mrb, r->height));
+  set_mirror(mrb, object, KEPT_SYMBOL("@x"),      mrb_float_value(mrb, r->x));
+  set_mirror(mrb, object, KEPT_SYMBOL("@y"),      mrb_float_value(mrb, r->y));
+  set_mirror(mrb, object, KEPT_SYMBOL("@width"),  mrb_float_value(mrb, r->width));
+  set_mirror(mrb, object, KEPT_SYMBOL("@height"), mrb_float_value(mrb, r->height));
   return object;
 }
 
