@@ -6,15 +6,20 @@
 
 #include <mruby/compile.h>
 
-// A new data object of `klass` owning a copy of `value`; the caller sets its mirrors.
+// A new data object of `klass` owning a copy of `value`; the caller sets its mirrors. The object
+// comes first, holding nothing, so that an allocation that raises leaves no copy behind: the
+// object without a type is garbage the collector frees alone.
 template <class T>
 static T *
 new_wrapper(mrb_state *mrb, const T &value, struct RClass *klass, const mrb_data_type *type,
             mrb_value *object)
 {
+  struct RData *data = mrb_data_object_alloc(mrb, klass, nullptr, nullptr);
   T *copy = (T *)mrb_malloc(mrb, sizeof(T));
   *copy = value;
-  *object = mrb_obj_value(mrb_data_object_alloc(mrb, klass, copy, type));
+  data->data = copy;
+  data->type = type;
+  *object = mrb_obj_value(data);
   return copy;
 }
 
