@@ -5,6 +5,7 @@
 #include "host/pack/pack_requires.h"
 #include "host/pack/pack_slot.h"
 #include "host/pack/zip_writer.h"
+#include "host/start/own_executable.h"
 #include "script/loader.h"
 
 #include <algorithm>
@@ -23,15 +24,6 @@
 #include <mruby.h>
 
 namespace fs = std::filesystem;
-
-static bool
-read_bytes(const fs::path &path, std::vector<uint8_t> &bytes)
-{
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
 
 // Kinds of file that are compressed already: stored as they are, as deflating them again
 // would cost time and gain nothing.
@@ -78,7 +70,7 @@ names_unique(const std::vector<PackFile> &files, std::string &error)
 static bool
 copy_runner(FILE *out, uint64_t &runner_size, uint64_t &slot_at, std::string &error)
 {
-  FILE *in = fopen("/proc/self/exe", "rb");
+  FILE *in = open_own_executable();
   if (in == nullptr) {
     error = "cannot read this program's own executable";
     return false;

@@ -2,6 +2,7 @@
 
 #include "host/pack/pack_files.h"
 #include "host/pack/pack_requires.h"
+#include "host/start/own_executable.h"
 #include "script/loader.h"
 
 #include <cerrno>
@@ -34,8 +35,7 @@ find_runtime(std::string &looked)
   if (const char *chosen = getenv("ZANDOR_WEB_RUNTIME"); chosen && chosen[0]) {
     places.emplace_back(chosen);
   } else {
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) places.push_back(self.parent_path() / "web-runtime");
+    places.push_back(fs::path(own_executable_directory()) / "web-runtime");
     places.push_back(fs::path(ZANDOR_SOURCE_DIR) / "build-web" / "web");
   }
   for (const fs::path &place : places) {
@@ -45,15 +45,6 @@ find_runtime(std::string &looked)
     looked += (looked.empty() ? "" : ", ") + place.string();
   }
   return {};
-}
-
-static bool
-read_bytes(const fs::path &path, std::vector<uint8_t> &bytes)
-{
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 // A JSON string: quotes, backslashes and control characters escaped; UTF-8 passes as it is
