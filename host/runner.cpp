@@ -3,6 +3,7 @@
 //   zandor [-r FILE]... FOLDER [ARGS...]   runs FOLDER/main.rb (or main.mrb) inside FOLDER
 //   zandor -e CODE [ARGS...]               runs CODE
 //   zandor --watch SCRIPT|FOLDER           runs it again whenever a file it loaded is saved
+//   zandor --console SCRIPT|FOLDER         runs Ruby lines from standard input in the running game
 //   zandor pack FOLDER -o NAME             writes NAME, the game in FOLDER as one executable
 //   zandor pack --web FOLDER -o DIR        writes DIR, the game in FOLDER as a web page
 // A packed game (an executable written by pack) runs its own game whatever its arguments.
@@ -10,6 +11,8 @@
 // with that status; a mistake on the command line is reported with the usage and the exit status
 // is 2.
 
+#include "host/console/console.h"
+#include "host/console/console_overlay.h"
 #include "host/pack/pack.h"
 #include "host/pack/pack_web.h"
 #include "host/pack/packed_game.h"
@@ -63,6 +66,9 @@ main(int argc, char **argv)
     return 1;
   }
   set_screenshot_after(line.screenshot_after);
+  if (line.console) start_console_input();
+  enable_console_overlay(line.watch);      // F1, in developer mode
+  update_frame_hook();
   if (line.watch) return watch_program(program);
 
   mrb_state *mrb = open_program(program);

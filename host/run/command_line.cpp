@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class OptionId { CODE, REQUIRE, WATCH, SCREENSHOT_AFTER, HELP, VERSION,
+enum class OptionId { CODE, REQUIRE, WATCH, SCREENSHOT_AFTER, HELP, VERSION, CONSOLE,
                       PACK, PACK_OUTPUT, PACK_WEB, PACK_FOLLOW_LINKS };
 
 // Which command line an option belongs to: a run's, or a sub-command's (written without dashes,
@@ -45,6 +45,10 @@ static const Option OPTIONS[] = {
     "answers true" },
   { OptionId::HELP, "-h", "--help", nullptr, "print this help and exit" },
   { OptionId::VERSION, nullptr, "--version", nullptr, "print the version and exit" },
+  { OptionId::CONSOLE, nullptr, "--console", nullptr,
+    "read Ruby lines from standard input while the\n"
+    "game runs and print what each answers; under\n"
+    "--watch F1 also opens the console in the window" },
   { OptionId::PACK, nullptr, "pack", nullptr, "the pack sub-command (below)", Command::PACK },
   { OptionId::PACK_OUTPUT, "-o", nullptr, "NAME",
     "the executable to write (with --web the\n"
@@ -176,6 +180,9 @@ parse_command_line(int argc, char **argv, CommandLine &line, PackLine &pack, std
       break;
     case OptionId::WATCH:
       line.watch = true;
+      break;
+    case OptionId::CONSOLE:
+      line.console = true;
       break;
     case OptionId::SCREENSHOT_AFTER:
       if (!parse_seconds(value, line.screenshot_after)) {

@@ -13,6 +13,7 @@ struct CommandLine {
   int first_arg = 0;                   // index in argv of the first argument for ARGV
   bool watch = false;
   double screenshot_after = -1.0;      // seconds; negative: no screenshot
+  bool console = false;                // --console: Ruby lines from standard input
 };
 
 // zandor pack [--web] FOLDER -o NAME [--follow-links]
