@@ -6,16 +6,32 @@
 
 #include <mruby/compile.h>
 
-// A new data object of `klass` owning a copy of `value`; the caller sets its mirrors.
+// A new data object of `klass` owning a copy of `value`; the caller sets its mirrors. The object
+// comes first, holding nothing, so that an allocation that raises leaves no copy behind: the
+// object without a type is garbage the collector frees alone.
 template <class T>
 static T *
 new_wrapper(mrb_state *mrb, const T &value, struct RClass *klass, const mrb_data_type *type,
             mrb_value *object)
 {
+  struct RData *data = mrb_data_object_alloc(mrb, klass, nullptr, nullptr);
   T *copy = (T *)mrb_malloc(mrb, sizeof(T));
   *copy = value;
-  *object = mrb_obj_value(mrb_data_object_alloc(mrb, klass, copy, type));
+  data->data = copy;
+  data->type = type;
+  *object = mrb_obj_value(data);
   return copy;
+}
+
+mrb_sym
+kept_symbol(mrb_state *mrb, KeptSymbol &kept)
+{
+  mrb_int length = 0;
+  const char *name = kept.symbol ? mrb_sym_name_len(mrb, kept.symbol, &length) : nullptr;
+  if (name == nullptr || (size_t)length != kept.length || memcmp(name, kept.name, kept.length) != 0) {
+    kept.symbol = mrb_intern_static(mrb, kept.name, kept.length);
+  }
+  return kept.symbol;
 }
 
 mrb_value
@@ -78,10 +94,10 @@ wrap_result(mrb_state *mrb, const Rectangle &value)
 {
   mrb_value object;
   Rectangle *r = new_wrapper(mrb, value, Rectangle_class, &Rectangle_type, &object);
-  set_mirror(mrb, object, "@x",      mrb_float_value(mrb, r->x));
-  set_mirror(mrb, object, "@y",      mrb_float_value(mrb, r->y));
-  set_mirror(mrb, object, "@width",  mrb_float_value(mrb, r->width));
-  set_mirror(mrb, object, "@height", mrb_float_value(mrb, r->height));
+  set_mirror(mrb, object, KEPT_SYMBOL("@x"),      mrb_float_value(mrb, r->x));
+  set_mirror(mrb, object, KEPT_SYMBOL("@y"),      mrb_float_value(mrb, r->y));
+  set_mirror(mrb, object, KEPT_SYMBOL("@width"),  mrb_float_value(mrb, r->width));
+  set_mirror(mrb, object, KEPT_SYMBOL("@height"), mrb_float_value(mrb, r->height));
   return object;
 }
 

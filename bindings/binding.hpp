@@ -51,10 +51,27 @@ string_result(mrb_state *mrb, const char *text)
 // Mirrors: the instance variables that copy a structure's fields for the script readers
 //----------------------------------------------------------------------------------
 
+// A name interned once and kept between calls: interning hashes and looks the name up on every
+// call, which cost a setter more than everything else it does. The symbol is checked against
+// its name before each use, since a later interpreter (a restart under --watch) numbers its
+// symbols anew.
+struct KeptSymbol {
+  const char *name;
+  size_t length;
+  mrb_sym symbol;
+};
+
+mrb_sym kept_symbol(mrb_state *mrb, KeptSymbol &kept);
+
+// A kept symbol of its own for the place where it is written: KEPT_SYMBOL("@x"). (Each lambda
+// is a type of its own, so each use has its own static.)
+#define KEPT_SYMBOL(literal) \
+  ([]() -> KeptSymbol & { static KeptSymbol kept = { literal, sizeof(literal) - 1, 0 }; return kept; }())
+
 inline void
-set_mirror(mrb_state *mrb, mrb_value self, const char *name, mrb_value value)
+set_mirror(mrb_state *mrb, mrb_value self, KeptSymbol &name, mrb_value value)
 {
-  mrb_iv_set(mrb, self, mrb_intern_cstr(mrb, name), value);
+  mrb_iv_set(mrb, self, kept_symbol(mrb, name), value);
 }
 
 //----------------------------------------------------------------------------------
@@ -157,7 +174,7 @@ mrb_value finish_initialize(mrb_state *mrb, mrb_value self, void *structure, con
 template <class Struct, class Field>
 mrb_value
 integer_setter(mrb_state *mrb, mrb_value self, const mrb_data_type *type,
-               Field Struct::*field, const char *mirror)
+               Field Struct::*field, KeptSymbol &mirror)
 {
   mrb_int value;
   mrb_get_args(mrb, "i", &value);
@@ -173,7 +190,7 @@ integer_setter(mrb_state *mrb, mrb_value self, const mrb_data_type *type,
 template <class Struct>
 mrb_value
 float_setter(mrb_state *mrb, mrb_value self, const mrb_data_type *type,
-             float Struct::*field, const char *mirror)
+             float Struct::*field, KeptSymbol &mirror)
 {
   mrb_float value;
   mrb_get_args(mrb, "f", &value);
@@ -188,7 +205,7 @@ float_setter(mrb_state *mrb, mrb_value self, const mrb_data_type *type,
 template <class Struct>
 mrb_value
 bool_setter(mrb_state *mrb, mrb_value self, const mrb_data_type *type,
-            bool Struct::*field, const char *mirror)
+            bool Struct::*field, KeptSymbol &mirror)
 {
   mrb_bool value;
   mrb_get_args(mrb, "b", &value);

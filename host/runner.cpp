@@ -3,6 +3,7 @@
 //   zandor [-r FILE]... FOLDER [ARGS...]   runs FOLDER/main.rb (or main.mrb) inside FOLDER
 //   zandor -e CODE [ARGS...]               runs CODE
 //   zandor --watch SCRIPT|FOLDER           runs it again whenever a file it loaded is saved
+//   zandor --console SCRIPT|FOLDER         runs Ruby lines from standard input in the running game
 //   zandor pack FOLDER -o NAME             writes NAME, the game in FOLDER as one executable
 //   zandor pack --web FOLDER -o DIR        writes DIR, the game in FOLDER as a web page
 // A packed game (an executable written by pack) runs its own game whatever its arguments.
@@ -10,6 +11,8 @@
 // with that status; a mistake on the command line is reported with the usage and the exit status
 // is 2.
 
+#include "host/console/console.h"
+#include "host/console/console_overlay.h"
 #include "host/pack/pack.h"
 #include "host/pack/pack_web.h"
 #include "host/pack/packed_game.h"
@@ -23,7 +26,6 @@
 #include "engine_host.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 int
@@ -32,12 +34,17 @@ main(int argc, char **argv)
   flush_output_on_exit_signals();
   int packed = run_packed_game(argc, argv);
   if (packed >= 0) return packed;
-  if (argc >= 3 && strcmp(argv[1], "pack") == 0 && strcmp(argv[2], "--web") == 0) return pack_web_command(argc, argv);
-  if (argc >= 2 && strcmp(argv[1], "pack") == 0) return pack_command(argc, argv);
 
   CommandLine line;
+  PackLine pack;
   std::string mistake;
-  switch (parse_command_line(argc, argv, line, mistake)) {
+  switch (parse_command_line(argc, argv, line, pack, mistake)) {
+  case CommandLineResult::PACK:
+    if (pack.web) return pack_web(pack.folder.c_str(), pack.output.c_str());
+    return pack_game(pack.folder.c_str(), pack.output.c_str(), pack.follow_links);
+  case CommandLineResult::PACK_MISTAKE:
+    print_pack_usage(stderr, pack.web);
+    return 2;
   case CommandLineResult::HELP:
     print_usage(stdout, true);
     return 0;
@@ -59,6 +66,9 @@ main(int argc, char **argv)
     return 1;
   }
   set_screenshot_after(line.screenshot_after);
+  if (line.console) start_console_input();
+  enable_console_overlay(line.watch);      // F1, in developer mode
+  update_frame_hook();
   if (line.watch) return watch_program(program);
 
   mrb_state *mrb = open_program(program);

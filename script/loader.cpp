@@ -151,11 +151,43 @@ compile_to_bytecode(mrb_state *mrb, const char *source, size_t size, const char 
   return image;
 }
 
-void
+mrb_value
 run_named_text(mrb_state *mrb, const char *source, size_t size, const char *name)
 {
   struct RProc *proc = compile_or_leave_pending(mrb, source, size, name);
-  if (proc != nullptr) run_at_top_level(mrb, proc);
+  if (proc == nullptr) return mrb_nil_value();
+  return run_at_top_level(mrb, proc);
+}
+
+// The parser's messages for source that ends inside something: an open construct or bracket
+// ("unexpected $end"; "expecting $end" is code after the end instead), a string, regexp, heredoc
+// or =begin comment left open.
+static bool
+ends_inside(const char *message)
+{
+  static const char *const ENDINGS[] = { "unexpected $end", "meets end of file", "anywhere before EOF" };
+  for (const char *ending : ENDINGS) {
+    if (strstr(message, ending)) return true;
+  }
+  return false;
+}
+
+bool
+source_is_incomplete(mrb_state *mrb, const char *source, size_t size)
+{
+  mrbc_context *context = mrbc_context_new(mrb);
+  context->capture_errors = TRUE;
+  context->no_exec = TRUE;
+  struct mrb_parser_state *parser = mrb_parse_nstring(mrb, source, size, context);
+  bool incomplete = false;
+  if (parser != nullptr) {
+    // The first error decides: one before the end is a mistake, whatever follows it
+    const char *first = parser->nerr > 0 ? parser->error_buffer[0].message : nullptr;
+    incomplete = first && ends_inside(first);
+    mrb_parser_free(parser);
+  }
+  mrbc_context_free(mrb, context);
+  return incomplete;
 }
 
 void

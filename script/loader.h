@@ -40,9 +40,14 @@ uint8_t *compile_to_bytecode(mrb_state *mrb, const char *source, size_t size, co
 // pending in mrb->exc.
 mrb_value run_at_top_level(mrb_state *mrb, struct RProc *proc);
 
-// Compiles Ruby `source` under `name` and runs it at the top level (registration texts, -e). A
-// syntax error or an exception is left pending in mrb->exc.
-void run_named_text(mrb_state *mrb, const char *source, size_t size, const char *name);
+// Compiles Ruby `source` under `name` and runs it at the top level (registration texts, -e, a
+// console's lines), answering its value. A syntax error or an exception is left pending in
+// mrb->exc (the value is then nil).
+mrb_value run_named_text(mrb_state *mrb, const char *source, size_t size, const char *name);
+
+// Whether `source` stops before its code does (an open `do`, `def`, bracket or string), by the
+// parser's own verdict: a console waits for more lines before it runs them. Raises nothing.
+bool source_is_incomplete(mrb_state *mrb, const char *source, size_t size);
 
 // Compiles and runs an extension or constant text (bindings/**/*.rb, stdlib/*.rb) at the top
 // level. `name` is the text's file name, so a backtrace from it says where it came from. A text

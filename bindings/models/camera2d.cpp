@@ -42,8 +42,8 @@ static mrb_value
 make_view(mrb_state *mrb, mrb_value camera, Vector2 *field, const Vector2 *source)
 {
   mrb_value view = mrb_obj_value(mrb_data_object_alloc(mrb, Vector2_class, field, &Vector2_type));
-  field->x = source->x;  set_mirror(mrb, view, "@x", mrb_float_value(mrb, field->x));
-  field->y = source->y;  set_mirror(mrb, view, "@y", mrb_float_value(mrb, field->y));
+  field->x = source->x;  set_mirror(mrb, view, KEPT_SYMBOL("@x"), mrb_float_value(mrb, field->x));
+  field->y = source->y;  set_mirror(mrb, view, KEPT_SYMBOL("@y"), mrb_float_value(mrb, field->y));
   hidden_set(mrb, view, VIEW_PARENT, camera);
   return view;
 }
@@ -76,10 +76,10 @@ mrb_Camera2D_initialize(mrb_state *mrb, mrb_value self)
   add_owned_object(&camera->target);
   mrb_value offset_view = make_view(mrb, self, &camera->offset, &offset_value);
   mrb_value target_view = make_view(mrb, self, &camera->target, &target_value);
-  set_mirror(mrb, self, "@offset", offset_view);
-  set_mirror(mrb, self, "@target", target_view);
-  camera->rotation = to_f32(rotation);  set_mirror(mrb, self, "@rotation", mrb_float_value(mrb, camera->rotation));
-  camera->zoom = to_f32(zoom);          set_mirror(mrb, self, "@zoom",     mrb_float_value(mrb, camera->zoom));
+  set_mirror(mrb, self, KEPT_SYMBOL("@offset"), offset_view);
+  set_mirror(mrb, self, KEPT_SYMBOL("@target"), target_view);
+  camera->rotation = to_f32(rotation);  set_mirror(mrb, self, KEPT_SYMBOL("@rotation"), mrb_float_value(mrb, camera->rotation));
+  camera->zoom = to_f32(zoom);          set_mirror(mrb, self, KEPT_SYMBOL("@zoom"),     mrb_float_value(mrb, camera->zoom));
 
   Camera2D *old = (Camera2D *)DATA_PTR(self);
   if (old != nullptr && DATA_TYPE(self) == &Camera2D_type) {
@@ -96,13 +96,13 @@ mrb_Camera2D_initialize(mrb_state *mrb, mrb_value self)
 static mrb_value
 mrb_Camera2D_set_rotation(mrb_state *mrb, mrb_value self)
 {
-  return float_setter(mrb, self, &Camera2D_type, &Camera2D::rotation, "@rotation");
+  return float_setter(mrb, self, &Camera2D_type, &Camera2D::rotation, KEPT_SYMBOL("@rotation"));
 }
 
 static mrb_value
 mrb_Camera2D_set_zoom(mrb_state *mrb, mrb_value self)
 {
-  return float_setter(mrb, self, &Camera2D_type, &Camera2D::zoom, "@zoom");
+  return float_setter(mrb, self, &Camera2D_type, &Camera2D::zoom, KEPT_SYMBOL("@zoom"));
 }
 
 void

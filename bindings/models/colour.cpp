@@ -17,10 +17,10 @@ void
 setup_Colour(mrb_state *mrb, mrb_value self, Color *colour,
              mrb_int red, mrb_int green, mrb_int blue, mrb_int alpha)
 {
-  colour->r = to_u8(red);    set_mirror(mrb, self, "@red",   mrb_int_value(mrb, colour->r));
-  colour->g = to_u8(green);  set_mirror(mrb, self, "@green", mrb_int_value(mrb, colour->g));
-  colour->b = to_u8(blue);   set_mirror(mrb, self, "@blue",  mrb_int_value(mrb, colour->b));
-  colour->a = to_u8(alpha);  set_mirror(mrb, self, "@alpha", mrb_int_value(mrb, colour->a));
+  colour->r = to_u8(red);    set_mirror(mrb, self, KEPT_SYMBOL("@red"),   mrb_int_value(mrb, colour->r));
+  colour->g = to_u8(green);  set_mirror(mrb, self, KEPT_SYMBOL("@green"), mrb_int_value(mrb, colour->g));
+  colour->b = to_u8(blue);   set_mirror(mrb, self, KEPT_SYMBOL("@blue"),  mrb_int_value(mrb, colour->b));
+  colour->a = to_u8(alpha);  set_mirror(mrb, self, KEPT_SYMBOL("@alpha"), mrb_int_value(mrb, colour->a));
 }
 
 static mrb_value
@@ -37,25 +37,25 @@ mrb_Colour_initialize(mrb_state *mrb, mrb_value self)
 static mrb_value
 mrb_Colour_set_red(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Colour_type, &Color::r, "@red");
+  return integer_setter(mrb, self, &Colour_type, &Color::r, KEPT_SYMBOL("@red"));
 }
 
 static mrb_value
 mrb_Colour_set_green(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Colour_type, &Color::g, "@green");
+  return integer_setter(mrb, self, &Colour_type, &Color::g, KEPT_SYMBOL("@green"));
 }
 
 static mrb_value
 mrb_Colour_set_blue(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Colour_type, &Color::b, "@blue");
+  return integer_setter(mrb, self, &Colour_type, &Color::b, KEPT_SYMBOL("@blue"));
 }
 
 static mrb_value
 mrb_Colour_set_alpha(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Colour_type, &Color::a, "@alpha");
+  return integer_setter(mrb, self, &Colour_type, &Color::a, KEPT_SYMBOL("@alpha"));
 }
 
 // The colour with its alpha set to a fraction of opaque, as the Kernel method fade does.

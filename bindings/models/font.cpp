@@ -17,9 +17,9 @@ void
 setup_Font(mrb_state *mrb, mrb_value self, Font *font,
            mrb_int base_size, mrb_int chars_count, mrb_int chars_padding)
 {
-  font->baseSize = to_i32(base_size);          set_mirror(mrb, self, "@base_size",     mrb_int_value(mrb, font->baseSize));
-  font->charsCount = to_i32(chars_count);      set_mirror(mrb, self, "@chars_count",   mrb_int_value(mrb, font->charsCount));
-  font->charsPadding = to_i32(chars_padding);  set_mirror(mrb, self, "@chars_padding", mrb_int_value(mrb, font->charsPadding));
+  font->baseSize = to_i32(base_size);          set_mirror(mrb, self, KEPT_SYMBOL("@base_size"),     mrb_int_value(mrb, font->baseSize));
+  font->charsCount = to_i32(chars_count);      set_mirror(mrb, self, KEPT_SYMBOL("@chars_count"),   mrb_int_value(mrb, font->charsCount));
+  font->charsPadding = to_i32(chars_padding);  set_mirror(mrb, self, KEPT_SYMBOL("@chars_padding"), mrb_int_value(mrb, font->charsPadding));
 }
 
 static mrb_value
@@ -36,19 +36,19 @@ mrb_Font_initialize(mrb_state *mrb, mrb_value self)
 static mrb_value
 mrb_Font_set_base_size(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Font_type, &Font::baseSize, "@base_size");
+  return integer_setter(mrb, self, &Font_type, &Font::baseSize, KEPT_SYMBOL("@base_size"));
 }
 
 static mrb_value
 mrb_Font_set_chars_count(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Font_type, &Font::charsCount, "@chars_count");
+  return integer_setter(mrb, self, &Font_type, &Font::charsCount, KEPT_SYMBOL("@chars_count"));
 }
 
 static mrb_value
 mrb_Font_set_chars_padding(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Font_type, &Font::charsPadding, "@chars_padding");
+  return integer_setter(mrb, self, &Font_type, &Font::charsPadding, KEPT_SYMBOL("@chars_padding"));
 }
 
 void

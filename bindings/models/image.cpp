@@ -36,10 +36,10 @@ void
 setup_Image(mrb_state *mrb, mrb_value self, Image *image,
             mrb_int width, mrb_int height, mrb_int mipmaps, mrb_int format)
 {
-  image->width = to_i32(width);      set_mirror(mrb, self, "@width",   mrb_int_value(mrb, image->width));
-  image->height = to_i32(height);    set_mirror(mrb, self, "@height",  mrb_int_value(mrb, image->height));
-  image->mipmaps = to_i32(mipmaps);  set_mirror(mrb, self, "@mipmaps", mrb_int_value(mrb, image->mipmaps));
-  image->format = to_i32(format);    set_mirror(mrb, self, "@format",  mrb_int_value(mrb, image->format));
+  image->width = to_i32(width);      set_mirror(mrb, self, KEPT_SYMBOL("@width"),   mrb_int_value(mrb, image->width));
+  image->height = to_i32(height);    set_mirror(mrb, self, KEPT_SYMBOL("@height"),  mrb_int_value(mrb, image->height));
+  image->mipmaps = to_i32(mipmaps);  set_mirror(mrb, self, KEPT_SYMBOL("@mipmaps"), mrb_int_value(mrb, image->mipmaps));
+  image->format = to_i32(format);    set_mirror(mrb, self, KEPT_SYMBOL("@format"),  mrb_int_value(mrb, image->format));
 }
 
 static mrb_value
@@ -92,25 +92,25 @@ mrb_Image_get_data(mrb_state *mrb, mrb_value self)
 static mrb_value
 mrb_Image_set_width(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Image_type, &Image::width, "@width");
+  return integer_setter(mrb, self, &Image_type, &Image::width, KEPT_SYMBOL("@width"));
 }
 
 static mrb_value
 mrb_Image_set_height(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Image_type, &Image::height, "@height");
+  return integer_setter(mrb, self, &Image_type, &Image::height, KEPT_SYMBOL("@height"));
 }
 
 static mrb_value
 mrb_Image_set_mipmaps(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Image_type, &Image::mipmaps, "@mipmaps");
+  return integer_setter(mrb, self, &Image_type, &Image::mipmaps, KEPT_SYMBOL("@mipmaps"));
 }
 
 static mrb_value
 mrb_Image_set_format(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Image_type, &Image::format, "@format");
+  return integer_setter(mrb, self, &Image_type, &Image::format, KEPT_SYMBOL("@format"));
 }
 
 void

@@ -17,9 +17,9 @@ void
 setup_Music(mrb_state *mrb, mrb_value self, Music *music,
             mrb_int context_type, mrb_bool looping, mrb_int sample_count)
 {
-  music->ctxType = to_i32(context_type);      set_mirror(mrb, self, "@context_type", mrb_int_value(mrb, music->ctxType));
-  music->looping = looping;                   set_mirror(mrb, self, "@looping",      mrb_bool_value(music->looping));
-  music->sampleCount = to_u32(sample_count);  set_mirror(mrb, self, "@sample_count", mrb_int_value(mrb, music->sampleCount));
+  music->ctxType = to_i32(context_type);      set_mirror(mrb, self, KEPT_SYMBOL("@context_type"), mrb_int_value(mrb, music->ctxType));
+  music->looping = looping;                   set_mirror(mrb, self, KEPT_SYMBOL("@looping"),      mrb_bool_value(music->looping));
+  music->sampleCount = to_u32(sample_count);  set_mirror(mrb, self, KEPT_SYMBOL("@sample_count"), mrb_int_value(mrb, music->sampleCount));
 }
 
 static mrb_value
@@ -37,19 +37,19 @@ mrb_Music_initialize(mrb_state *mrb, mrb_value self)
 static mrb_value
 mrb_Music_set_context_type(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Music_type, &Music::ctxType, "@context_type");
+  return integer_setter(mrb, self, &Music_type, &Music::ctxType, KEPT_SYMBOL("@context_type"));
 }
 
 static mrb_value
 mrb_Music_set_looping(mrb_state *mrb, mrb_value self)
 {
-  return bool_setter(mrb, self, &Music_type, &Music::looping, "@looping");
+  return bool_setter(mrb, self, &Music_type, &Music::looping, KEPT_SYMBOL("@looping"));
 }
 
 static mrb_value
 mrb_Music_set_sample_count(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Music_type, &Music::sampleCount, "@sample_count");
+  return integer_setter(mrb, self, &Music_type, &Music::sampleCount, KEPT_SYMBOL("@sample_count"));
 }
 
 void

@@ -17,12 +17,12 @@ void
 setup_NPatchInfo(mrb_state *mrb, mrb_value self, NPatchInfo *info, const Rectangle &source,
                  mrb_int left, mrb_int top, mrb_int right, mrb_int bottom, mrb_int layout)
 {
-  info->source = source;          set_mirror(mrb, self, "@source", wrap_result(mrb, info->source));
-  info->left = to_i32(left);      set_mirror(mrb, self, "@left",   mrb_int_value(mrb, info->left));
-  info->top = to_i32(top);        set_mirror(mrb, self, "@top",    mrb_int_value(mrb, info->top));
-  info->right = to_i32(right);    set_mirror(mrb, self, "@right",  mrb_int_value(mrb, info->right));
-  info->bottom = to_i32(bottom);  set_mirror(mrb, self, "@bottom", mrb_int_value(mrb, info->bottom));
-  info->layout = to_i32(layout);  set_mirror(mrb, self, "@layout", mrb_int_value(mrb, info->layout));
+  info->source = source;          set_mirror(mrb, self, KEPT_SYMBOL("@source"), wrap_result(mrb, info->source));
+  info->left = to_i32(left);      set_mirror(mrb, self, KEPT_SYMBOL("@left"),   mrb_int_value(mrb, info->left));
+  info->top = to_i32(top);        set_mirror(mrb, self, KEPT_SYMBOL("@top"),    mrb_int_value(mrb, info->top));
+  info->right = to_i32(right);    set_mirror(mrb, self, KEPT_SYMBOL("@right"),  mrb_int_value(mrb, info->right));
+  info->bottom = to_i32(bottom);  set_mirror(mrb, self, KEPT_SYMBOL("@bottom"), mrb_int_value(mrb, info->bottom));
+  info->layout = to_i32(layout);  set_mirror(mrb, self, KEPT_SYMBOL("@layout"), mrb_int_value(mrb, info->layout));
 }
 
 static mrb_value
@@ -48,38 +48,38 @@ mrb_NPatchInfo_set_source(mrb_state *mrb, mrb_value self)
   NPatchInfo *info = (NPatchInfo *)mrb_data_get_ptr(mrb, self, &NPatchInfo_type);
   info->source = *source;
   mrb_value mirror = wrap_result(mrb, info->source);
-  set_mirror(mrb, self, "@source", mirror);
+  set_mirror(mrb, self, KEPT_SYMBOL("@source"), mirror);
   return mirror;
 }
 
 static mrb_value
 mrb_NPatchInfo_set_left(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &NPatchInfo_type, &NPatchInfo::left, "@left");
+  return integer_setter(mrb, self, &NPatchInfo_type, &NPatchInfo::left, KEPT_SYMBOL("@left"));
 }
 
 static mrb_value
 mrb_NPatchInfo_set_top(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &NPatchInfo_type, &NPatchInfo::top, "@top");
+  return integer_setter(mrb, self, &NPatchInfo_type, &NPatchInfo::top, KEPT_SYMBOL("@top"));
 }
 
 static mrb_value
 mrb_NPatchInfo_set_right(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &NPatchInfo_type, &NPatchInfo::right, "@right");
+  return integer_setter(mrb, self, &NPatchInfo_type, &NPatchInfo::right, KEPT_SYMBOL("@right"));
 }
 
 static mrb_value
 mrb_NPatchInfo_set_bottom(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &NPatchInfo_type, &NPatchInfo::bottom, "@bottom");
+  return integer_setter(mrb, self, &NPatchInfo_type, &NPatchInfo::bottom, KEPT_SYMBOL("@bottom"));
 }
 
 static mrb_value
 mrb_NPatchInfo_set_layout(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &NPatchInfo_type, &NPatchInfo::layout, "@layout");
+  return integer_setter(mrb, self, &NPatchInfo_type, &NPatchInfo::layout, KEPT_SYMBOL("@layout"));
 }
 
 void

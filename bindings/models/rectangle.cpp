@@ -20,35 +20,35 @@ mrb_Rectangle_initialize(mrb_state *mrb, mrb_value self)
   mrb_get_args(mrb, "ffff", &x, &y, &width, &height);
 
   Rectangle *rect = (Rectangle *)begin_initialize(mrb, self, sizeof(Rectangle));
-  rect->x = to_f32(x);            set_mirror(mrb, self, "@x",      mrb_float_value(mrb, rect->x));
-  rect->y = to_f32(y);            set_mirror(mrb, self, "@y",      mrb_float_value(mrb, rect->y));
-  rect->width = to_f32(width);    set_mirror(mrb, self, "@width",  mrb_float_value(mrb, rect->width));
-  rect->height = to_f32(height);  set_mirror(mrb, self, "@height", mrb_float_value(mrb, rect->height));
+  rect->x = to_f32(x);            set_mirror(mrb, self, KEPT_SYMBOL("@x"),      mrb_float_value(mrb, rect->x));
+  rect->y = to_f32(y);            set_mirror(mrb, self, KEPT_SYMBOL("@y"),      mrb_float_value(mrb, rect->y));
+  rect->width = to_f32(width);    set_mirror(mrb, self, KEPT_SYMBOL("@width"),  mrb_float_value(mrb, rect->width));
+  rect->height = to_f32(height);  set_mirror(mrb, self, KEPT_SYMBOL("@height"), mrb_float_value(mrb, rect->height));
   return finish_initialize(mrb, self, rect, &Rectangle_type);
 }
 
 static mrb_value
 mrb_Rectangle_set_x(mrb_state *mrb, mrb_value self)
 {
-  return float_setter(mrb, self, &Rectangle_type, &Rectangle::x, "@x");
+  return float_setter(mrb, self, &Rectangle_type, &Rectangle::x, KEPT_SYMBOL("@x"));
 }
 
 static mrb_value
 mrb_Rectangle_set_y(mrb_state *mrb, mrb_value self)
 {
-  return float_setter(mrb, self, &Rectangle_type, &Rectangle::y, "@y");
+  return float_setter(mrb, self, &Rectangle_type, &Rectangle::y, KEPT_SYMBOL("@y"));
 }
 
 static mrb_value
 mrb_Rectangle_set_width(mrb_state *mrb, mrb_value self)
 {
-  return float_setter(mrb, self, &Rectangle_type, &Rectangle::width, "@width");
+  return float_setter(mrb, self, &Rectangle_type, &Rectangle::width, KEPT_SYMBOL("@width"));
 }
 
 static mrb_value
 mrb_Rectangle_set_height(mrb_state *mrb, mrb_value self)
 {
-  return float_setter(mrb, self, &Rectangle_type, &Rectangle::height, "@height");
+  return float_setter(mrb, self, &Rectangle_type, &Rectangle::height, KEPT_SYMBOL("@height"));
 }
 
 // A point on an edge is inside, as check_collision_point_rec says.

@@ -18,9 +18,9 @@ void
 setup_RenderTexture2D(mrb_state *mrb, mrb_value self, RenderTexture2D *target,
                       mrb_int id, const Texture2D &texture, const Texture2D &depth)
 {
-  target->id = to_u32(id);    set_mirror(mrb, self, "@id",      mrb_int_value(mrb, target->id));
-  target->texture = texture;  set_mirror(mrb, self, "@texture", wrap_result(mrb, target->texture));
-  target->depth = depth;      set_mirror(mrb, self, "@depth",   wrap_result(mrb, target->depth));
+  target->id = to_u32(id);    set_mirror(mrb, self, KEPT_SYMBOL("@id"),      mrb_int_value(mrb, target->id));
+  target->texture = texture;  set_mirror(mrb, self, KEPT_SYMBOL("@texture"), wrap_result(mrb, target->texture));
+  target->depth = depth;      set_mirror(mrb, self, KEPT_SYMBOL("@depth"),   wrap_result(mrb, target->depth));
 }
 
 static mrb_value
@@ -39,7 +39,7 @@ mrb_RenderTexture2D_initialize(mrb_state *mrb, mrb_value self)
 static mrb_value
 mrb_RenderTexture2D_set_id(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &RenderTexture2D_type, &RenderTexture2D::id, "@id");
+  return integer_setter(mrb, self, &RenderTexture2D_type, &RenderTexture2D::id, KEPT_SYMBOL("@id"));
 }
 
 void

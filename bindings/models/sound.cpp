@@ -17,7 +17,7 @@ void
 setup_Sound(mrb_state *mrb, mrb_value self, Sound *sound, mrb_int sample_count)
 {
   sound->sampleCount = to_u32(sample_count);
-  set_mirror(mrb, self, "@sample_count", mrb_int_value(mrb, sound->sampleCount));
+  set_mirror(mrb, self, KEPT_SYMBOL("@sample_count"), mrb_int_value(mrb, sound->sampleCount));
 }
 
 static mrb_value
@@ -34,7 +34,7 @@ mrb_Sound_initialize(mrb_state *mrb, mrb_value self)
 static mrb_value
 mrb_Sound_set_sample_count(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Sound_type, &Sound::sampleCount, "@sample_count");
+  return integer_setter(mrb, self, &Sound_type, &Sound::sampleCount, KEPT_SYMBOL("@sample_count"));
 }
 
 void

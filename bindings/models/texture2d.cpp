@@ -17,11 +17,11 @@ void
 setup_Texture2D(mrb_state *mrb, mrb_value self, Texture2D *texture,
                 mrb_int id, mrb_int width, mrb_int height, mrb_int mipmaps, mrb_int format)
 {
-  texture->id = to_u32(id);            set_mirror(mrb, self, "@id",      mrb_int_value(mrb, texture->id));
-  texture->width = to_i32(width);      set_mirror(mrb, self, "@width",   mrb_int_value(mrb, texture->width));
-  texture->height = to_i32(height);    set_mirror(mrb, self, "@height",  mrb_int_value(mrb, texture->height));
-  texture->mipmaps = to_i32(mipmaps);  set_mirror(mrb, self, "@mipmaps", mrb_int_value(mrb, texture->mipmaps));
-  texture->format = to_i32(format);    set_mirror(mrb, self, "@format",  mrb_int_value(mrb, texture->format));
+  texture->id = to_u32(id);            set_mirror(mrb, self, KEPT_SYMBOL("@id"),      mrb_int_value(mrb, texture->id));
+  texture->width = to_i32(width);      set_mirror(mrb, self, KEPT_SYMBOL("@width"),   mrb_int_value(mrb, texture->width));
+  texture->height = to_i32(height);    set_mirror(mrb, self, KEPT_SYMBOL("@height"),  mrb_int_value(mrb, texture->height));
+  texture->mipmaps = to_i32(mipmaps);  set_mirror(mrb, self, KEPT_SYMBOL("@mipmaps"), mrb_int_value(mrb, texture->mipmaps));
+  texture->format = to_i32(format);    set_mirror(mrb, self, KEPT_SYMBOL("@format"),  mrb_int_value(mrb, texture->format));
 }
 
 static mrb_value
@@ -38,31 +38,31 @@ mrb_Texture2D_initialize(mrb_state *mrb, mrb_value self)
 static mrb_value
 mrb_Texture2D_set_id(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Texture2D_type, &Texture2D::id, "@id");
+  return integer_setter(mrb, self, &Texture2D_type, &Texture2D::id, KEPT_SYMBOL("@id"));
 }
 
 static mrb_value
 mrb_Texture2D_set_width(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Texture2D_type, &Texture2D::width, "@width");
+  return integer_setter(mrb, self, &Texture2D_type, &Texture2D::width, KEPT_SYMBOL("@width"));
 }
 
 static mrb_value
 mrb_Texture2D_set_height(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Texture2D_type, &Texture2D::height, "@height");
+  return integer_setter(mrb, self, &Texture2D_type, &Texture2D::height, KEPT_SYMBOL("@height"));
 }
 
 static mrb_value
 mrb_Texture2D_set_mipmaps(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Texture2D_type, &Texture2D::mipmaps, "@mipmaps");
+  return integer_setter(mrb, self, &Texture2D_type, &Texture2D::mipmaps, KEPT_SYMBOL("@mipmaps"));
 }
 
 static mrb_value
 mrb_Texture2D_set_format(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Texture2D_type, &Texture2D::format, "@format");
+  return integer_setter(mrb, self, &Texture2D_type, &Texture2D::format, KEPT_SYMBOL("@format"));
 }
 
 void

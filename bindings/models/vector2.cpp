@@ -17,8 +17,8 @@ free_vector(mrb_state *mrb, void *pointer)
 void
 setup_Vector2(mrb_state *mrb, mrb_value self, Vector2 *vector, mrb_float x, mrb_float y)
 {
-  vector->x = to_f32(x);  set_mirror(mrb, self, "@x", mrb_float_value(mrb, vector->x));
-  vector->y = to_f32(y);  set_mirror(mrb, self, "@y", mrb_float_value(mrb, vector->y));
+  vector->x = to_f32(x);  set_mirror(mrb, self, KEPT_SYMBOL("@x"), mrb_float_value(mrb, vector->x));
+  vector->y = to_f32(y);  set_mirror(mrb, self, KEPT_SYMBOL("@y"), mrb_float_value(mrb, vector->y));
 }
 
 static mrb_value
@@ -35,13 +35,13 @@ mrb_Vector2_initialize(mrb_state *mrb, mrb_value self)
 static mrb_value
 mrb_Vector2_set_x(mrb_state *mrb, mrb_value self)
 {
-  return float_setter(mrb, self, &Vector2_type, &Vector2::x, "@x");
+  return float_setter(mrb, self, &Vector2_type, &Vector2::x, KEPT_SYMBOL("@x"));
 }
 
 static mrb_value
 mrb_Vector2_set_y(mrb_state *mrb, mrb_value self)
 {
-  return float_setter(mrb, self, &Vector2_type, &Vector2::y, "@y");
+  return float_setter(mrb, self, &Vector2_type, &Vector2::y, KEPT_SYMBOL("@y"));
 }
 
 void

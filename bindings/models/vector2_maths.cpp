@@ -38,27 +38,9 @@ vector_result(mrb_state *mrb, double x, double y)
 // +, - and ==: the readers' values, for any operand that answers x and y
 //----------------------------------------------------------------------------------
 
-// The mirrors' names, interned once: interning hashes the name on every call, which cost more
-// than the arithmetic. The symbol is checked against its name before each use, since a later
-// interpreter (a restart under --watch) numbers its symbols anew.
-struct KeptSymbol {
-  const char *name;
-  size_t length;
-  mrb_sym symbol;
-};
+// The mirrors' names, kept between calls (binding.hpp)
 static KeptSymbol x_mirror = { "@x", 2, 0 };
 static KeptSymbol y_mirror = { "@y", 2, 0 };
-
-static mrb_sym
-kept_symbol(mrb_state *mrb, KeptSymbol &kept)
-{
-  mrb_int length = 0;
-  const char *name = kept.symbol ? mrb_sym_name_len(mrb, kept.symbol, &length) : nullptr;
-  if (name == nullptr || (size_t)length != kept.length || memcmp(name, kept.name, kept.length) != 0) {
-    kept.symbol = mrb_intern_static(mrb, kept.name, kept.length);
-  }
-  return kept.symbol;
-}
 
 // The readers' values of a plain Vector2 (not a subclass, no singleton methods, whose readers
 // could answer something else) whose mirrors are Floats, as they are unless a script set them.

@@ -19,10 +19,10 @@ void
 setup_Wave(mrb_state *mrb, mrb_value self, Wave *wave,
            mrb_int sample_count, mrb_int sample_rate, mrb_int sample_size, mrb_int channels)
 {
-  wave->sampleCount = to_u32(sample_count);  set_mirror(mrb, self, "@sample_count", mrb_int_value(mrb, wave->sampleCount));
-  wave->sampleRate = to_u32(sample_rate);    set_mirror(mrb, self, "@sample_rate",  mrb_int_value(mrb, wave->sampleRate));
-  wave->sampleSize = to_u32(sample_size);    set_mirror(mrb, self, "@sample_size",  mrb_int_value(mrb, wave->sampleSize));
-  wave->channels = to_u32(channels);         set_mirror(mrb, self, "@channels",     mrb_int_value(mrb, wave->channels));
+  wave->sampleCount = to_u32(sample_count);  set_mirror(mrb, self, KEPT_SYMBOL("@sample_count"), mrb_int_value(mrb, wave->sampleCount));
+  wave->sampleRate = to_u32(sample_rate);    set_mirror(mrb, self, KEPT_SYMBOL("@sample_rate"),  mrb_int_value(mrb, wave->sampleRate));
+  wave->sampleSize = to_u32(sample_size);    set_mirror(mrb, self, KEPT_SYMBOL("@sample_size"),  mrb_int_value(mrb, wave->sampleSize));
+  wave->channels = to_u32(channels);         set_mirror(mrb, self, KEPT_SYMBOL("@channels"),     mrb_int_value(mrb, wave->channels));
 }
 
 static mrb_value
@@ -39,25 +39,25 @@ mrb_Wave_initialize(mrb_state *mrb, mrb_value self)
 static mrb_value
 mrb_Wave_set_sample_count(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Wave_type, &Wave::sampleCount, "@sample_count");
+  return integer_setter(mrb, self, &Wave_type, &Wave::sampleCount, KEPT_SYMBOL("@sample_count"));
 }
 
 static mrb_value
 mrb_Wave_set_sample_rate(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Wave_type, &Wave::sampleRate, "@sample_rate");
+  return integer_setter(mrb, self, &Wave_type, &Wave::sampleRate, KEPT_SYMBOL("@sample_rate"));
 }
 
 static mrb_value
 mrb_Wave_set_sample_size(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Wave_type, &Wave::sampleSize, "@sample_size");
+  return integer_setter(mrb, self, &Wave_type, &Wave::sampleSize, KEPT_SYMBOL("@sample_size"));
 }
 
 static mrb_value
 mrb_Wave_set_channels(mrb_state *mrb, mrb_value self)
 {
-  return integer_setter(mrb, self, &Wave_type, &Wave::channels, "@channels");
+  return integer_setter(mrb, self, &Wave_type, &Wave::channels, KEPT_SYMBOL("@channels"));
 }
 
 void

@@ -199,7 +199,7 @@ mrb_gen_texture_mipmaps(mrb_state *mrb, mrb_value self)
   mrb_value object = mrb_get_argv(mrb)[0];
 
   GenTextureMipmaps(texture);
-  set_mirror(mrb, object, "@mipmaps", mrb_int_value(mrb, texture->mipmaps));
+  set_mirror(mrb, object, KEPT_SYMBOL("@mipmaps"), mrb_int_value(mrb, texture->mipmaps));
   return mrb_nil_value();
 }
 

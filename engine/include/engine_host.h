@@ -12,7 +12,8 @@ extern "C" {
 #endif
 
 // Called by EndDrawing once the frame is drawn and before it is shown, so that a screenshot
-// taken there holds the frame. One hook at a time; NULL removes it.
+// taken there holds the frame; what the hook draws is shown over the frame. One hook at a time;
+// NULL removes it.
 void SetFrameEndHook(void (*hook)(void *data), void *data);
 
 // While requested, WindowShouldClose answers true: ends a script's frame loop as closing the
@@ -33,6 +34,14 @@ void SetWindowKeptOpen(bool kept);
 // Releases everything scripts loaded through the library: textures, images, fonts, sounds and
 // music, and closes the audio device; the window stays as it is.
 void ReleaseLoadedResources(void);
+
+// While the keyboard is held, scripts see none of it: IsKeyPressed, IsKeyDown and IsKeyReleased
+// answer false, IsKeyUp true, GetKeyPressed and GetCharPressed 0, and the exit key does not
+// close the window. The host reads what is typed meanwhile with the two below (a console drawn
+// over the game takes the typing). Not held at start.
+void SetKeyboardHeld(bool held);
+int GetHeldKeyPressed(void);      // as GetKeyPressed, held or not
+int GetHeldCharPressed(void);     // as GetCharPressed, held or not
 
 // Makes it safe for the process to exit while the window is still open: waits until every
 // drawing job has run and takes the OpenGL context back to the calling thread. The driver's

@@ -5,6 +5,7 @@
 #include "host/pack/pack_requires.h"
 #include "host/pack/pack_slot.h"
 #include "host/pack/zip_writer.h"
+#include "host/start/own_executable.h"
 #include "script/loader.h"
 
 #include <algorithm>
@@ -23,15 +24,6 @@
 #include <mruby.h>
 
 namespace fs = std::filesystem;
-
-static bool
-read_bytes(const fs::path &path, std::vector<uint8_t> &bytes)
-{
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
 
 // Kinds of file that are compressed already: stored as they are, as deflating them again
 // would cost time and gain nothing.
@@ -78,7 +70,7 @@ names_unique(const std::vector<PackFile> &files, std::string &error)
 static bool
 copy_runner(FILE *out, uint64_t &runner_size, uint64_t &slot_at, std::string &error)
 {
-  FILE *in = fopen("/proc/self/exe", "rb");
+  FILE *in = open_own_executable();
   if (in == nullptr) {
     error = "cannot read this program's own executable";
     return false;
@@ -243,32 +235,4 @@ pack_game(const char *folder_arg, const char *output_arg, bool follow_links)
   }
   printf("zandor pack: wrote %s (%llu bytes of game data)\n", output_arg, (unsigned long long)zip.size());
   return 0;
-}
-
-static void
-print_pack_usage(void)
-{
-  fputs("usage: zandor pack FOLDER -o NAME [--follow-links]\n"
-        "Writes NAME, one executable that runs the game in FOLDER without the folder.\n"
-        "NAME must be a new name or a regular file (an earlier pack).\n"
-        "  --follow-links  pack a symbolic link that leads out of FOLDER as the file or\n"
-        "                  folder it points to (without it such a link is refused)\n", stderr);
-}
-
-int
-pack_command(int argc, char **argv)
-{
-  const char *folder = nullptr, *output = nullptr;
-  bool follow_links = false, ok = true;
-  for (int i = 2; i < argc && ok; i++) {
-    if (strcmp(argv[i], "-o") == 0 && i + 1 < argc && output == nullptr) output = argv[++i];
-    else if (strcmp(argv[i], "--follow-links") == 0) follow_links = true;
-    else if (argv[i][0] != '-' && folder == nullptr) folder = argv[i];
-    else ok = false;
-  }
-  if (!ok || folder == nullptr || output == nullptr) {
-    print_pack_usage();
-    return 2;
-  }
-  return pack_game(folder, output, follow_links);
 }

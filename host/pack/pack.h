@@ -8,7 +8,3 @@
 // Answers the exit status; reports problems on standard error.
 // With `follow_links`, a symbolic link out of the folder is packed as what it points to.
 int pack_game(const char *folder, const char *output, bool follow_links);
-
-// `zandor pack FOLDER -o NAME [--follow-links]` with argv[1] == "pack": reads the rest of the command line and
-// packs; a malformed command line is reported with its usage and the status 2.
-int pack_command(int argc, char **argv);

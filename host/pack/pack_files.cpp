@@ -1,6 +1,8 @@
 #include "host/pack/pack_files.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -121,4 +123,13 @@ is_game_folder(const fs::path &folder, std::string &error)
     return false;
   }
   return true;
+}
+
+bool
+read_bytes(const fs::path &path, std::vector<uint8_t> &bytes)
+{
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
 }

@@ -25,3 +25,6 @@ bool list_pack_files(const std::filesystem::path &folder, const std::filesystem:
 // Whether `folder` is a game's folder: a folder holding main.rb or main.mrb. Answers false with
 // the message naming what is wrong in `error`.
 bool is_game_folder(const std::filesystem::path &folder, std::string &error);
+
+// A file's bytes, read whole; false when it cannot be read.
+bool read_bytes(const std::filesystem::path &path, std::vector<uint8_t> &bytes);

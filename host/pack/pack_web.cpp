@@ -2,6 +2,7 @@
 
 #include "host/pack/pack_files.h"
 #include "host/pack/pack_requires.h"
+#include "host/start/own_executable.h"
 #include "script/loader.h"
 
 #include <cerrno>
@@ -34,8 +35,7 @@ find_runtime(std::string &looked)
   if (const char *chosen = getenv("ZANDOR_WEB_RUNTIME"); chosen && chosen[0]) {
     places.emplace_back(chosen);
   } else {
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) places.push_back(self.parent_path() / "web-runtime");
+    places.push_back(fs::path(own_executable_directory()) / "web-runtime");
     places.push_back(fs::path(ZANDOR_SOURCE_DIR) / "build-web" / "web");
   }
   for (const fs::path &place : places) {
@@ -45,15 +45,6 @@ find_runtime(std::string &looked)
     looked += (looked.empty() ? "" : ", ") + place.string();
   }
   return {};
-}
-
-static bool
-read_bytes(const fs::path &path, std::vector<uint8_t> &bytes)
-{
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 // A JSON string: quotes, backslashes and control characters escaped; UTF-8 passes as it is
@@ -201,7 +192,7 @@ write_game(const std::vector<PackFile> &files, const fs::path &dir, uint64_t &to
   return true;
 }
 
-static int
+int
 pack_web(const char *folder_arg, const char *output_arg)
 {
   fs::path folder(folder_arg), output(output_arg);
@@ -231,23 +222,4 @@ pack_web(const char *folder_arg, const char *output_arg)
            "  python3 -m http.server -d %s  and open http://localhost:8000/\n",
            output_arg, (unsigned long long)total, files.size(), output_arg);
   return 0;
-}
-
-int
-pack_web_command(int argc, char **argv)
-{
-  const char *folder = nullptr, *output = nullptr;
-  bool ok = true;
-  for (int i = 3; i < argc && ok; i++) {
-    if (strcmp(argv[i], "-o") == 0 && i + 1 < argc && output == nullptr) output = argv[++i];
-    else if (argv[i][0] != '-' && folder == nullptr) folder = argv[i];
-    else ok = false;
-  }
-  if (!ok || folder == nullptr || output == nullptr) {
-    fputs("usage: zandor pack --web FOLDER -o DIR\n"
-              "Writes DIR, a folder that plays the game in FOLDER in a web browser: upload it as it\n"
-              "stands, or try it with  python3 -m http.server -d DIR\n", stderr);
-    return 2;
-  }
-  return pack_web(folder, output);
 }

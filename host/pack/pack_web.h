@@ -6,6 +6,5 @@
 // name, an empty folder or an earlier web pack.
 #pragma once
 
-// `zandor pack --web FOLDER -o DIR` with argv[1] == "pack" and argv[2] == "--web": answers the
-// exit status (2 for a malformed command line), reporting problems on standard error.
-int pack_web_command(int argc, char **argv);
+// Answers the exit status; reports problems on standard error.
+int pack_web(const char *folder, const char *output);

@@ -2,6 +2,7 @@
 
 #include "host/start/framework_feature.h"
 #include "host/pack/pack_slot.h"
+#include "host/start/own_executable.h"
 #include "host/start/startup.h"
 #include "script/loader.h"
 #include "stdlib/stdlib.h"
@@ -34,7 +35,7 @@ damaged(const char *why)
 static int
 read_archive(const PackSlot &slot)
 {
-  FILE *file = fopen("/proc/self/exe", "rb");
+  FILE *file = open_own_executable();
   if (file == nullptr) return damaged("its executable cannot be read");
   bool ok = fseek(file, 0, SEEK_END) == 0;
   long length = ok ? ftell(file) : -1;
@@ -81,17 +82,6 @@ unsound_script(const std::string &directory)
   return why;
 }
 
-static std::string
-directory_of_executable(void)
-{
-  std::vector<char> path(4096);
-  ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
-  if (length <= 0) return ".";
-  std::string full(path.data(), (size_t)length);
-  size_t slash = full.rfind('/');
-  return slash == std::string::npos ? "." : full.substr(0, slash ? slash : 1);
-}
-
 // Everything the game needs from the archive is read before the interpreter runs: from here on
 // only plain locals live, so nothing is skipped when the interpreter unwinds.
 static int
@@ -103,7 +93,7 @@ prepare(const char *argv0)
   if (GetArchiveEntry(MAIN_SCRIPT, nullptr, 0, nullptr) != ARCHIVE_FILE) return damaged("it has no main script");
   std::string why = unsound_script("");
   if (!why.empty()) return damaged(("a script is not sound: " + why).c_str());
-  if (chdir(directory_of_executable().c_str()) != 0) {
+  if (chdir(own_executable_directory().c_str()) != 0) {
     fprintf(stderr, "zandor: cannot change to the game's directory\n");
     return 1;
   }

@@ -9,14 +9,20 @@
 
 namespace {
 
-enum class OptionId { CODE, REQUIRE, WATCH, SCREENSHOT_AFTER, HELP, VERSION };
+enum class OptionId { CODE, REQUIRE, WATCH, SCREENSHOT_AFTER, HELP, VERSION, CONSOLE,
+                      PACK, PACK_OUTPUT, PACK_WEB, PACK_FOLLOW_LINKS };
+
+// Which command line an option belongs to: a run's, or a sub-command's (written without dashes,
+// first on the line) and the options that follow it.
+enum class Command { RUN, PACK };
 
 struct Option {
   OptionId id;
   const char *short_name;   // "-e", or nullptr
-  const char *long_name;    // "--watch", or nullptr
+  const char *long_name;    // "--watch", or a sub-command's name ("pack"); or nullptr
   const char *value;        // the value's name in the help text; nullptr: takes none
   const char *meaning;
+  Command command = Command::RUN;
 };
 
 } // namespace
@@ -39,13 +45,30 @@ static const Option OPTIONS[] = {
     "answers true" },
   { OptionId::HELP, "-h", "--help", nullptr, "print this help and exit" },
   { OptionId::VERSION, nullptr, "--version", nullptr, "print the version and exit" },
+  { OptionId::CONSOLE, nullptr, "--console", nullptr,
+    "read Ruby lines from standard input while the\n"
+    "game runs and print what each answers; under\n"
+    "--watch F1 also opens the console in the window" },
+  { OptionId::PACK, nullptr, "pack", nullptr, "the pack sub-command (below)", Command::PACK },
+  { OptionId::PACK_OUTPUT, "-o", nullptr, "NAME",
+    "the executable to write (with --web the\n"
+    "folder): a new name or an earlier pack", Command::PACK },
+  { OptionId::PACK_WEB, nullptr, "--web", nullptr,
+    "write a folder that plays the game in a web\n"
+    "browser: upload it as it stands", Command::PACK },
+  { OptionId::PACK_FOLLOW_LINKS, nullptr, "--follow-links", nullptr,
+    "pack a symbolic link that leads out of FOLDER\n"
+    "as the file or folder it points to (without it\n"
+    "such a link is refused)", Command::PACK },
 };
 
-// The option named by `arg` (up to `length` bytes, which excludes a "=value" part), or nullptr.
+// The option of `command` named by `arg` (up to `length` bytes, which excludes a "=value" part),
+// or nullptr.
 static const Option *
-find_option(const char *arg, size_t length)
+find_option(Command command, const char *arg, size_t length)
 {
   for (const Option &option : OPTIONS) {
+    if (option.command != command || option.id == OptionId::PACK) continue;
     for (const char *name : { option.short_name, option.long_name }) {
       if (name && strlen(name) == length && strncmp(name, arg, length) == 0) return &option;
     }
@@ -62,9 +85,58 @@ parse_seconds(const char *text, double &seconds)
   return end != text && *end == '\0' && std::isfinite(seconds) && seconds >= 0.0;
 }
 
-CommandLineResult
-parse_command_line(int argc, char **argv, CommandLine &line, std::string &mistake)
+// The pack sub-command's line, after its name: FOLDER once, -o NAME once, its flags in any order.
+static CommandLineResult
+parse_pack_line(int argc, char **argv, int next, PackLine &pack)
 {
+  bool has_folder = false, has_output = false;
+  for (; next < argc; next++) {
+    const char *arg = argv[next];
+    if (arg[0] != '-') {
+      if (has_folder) return CommandLineResult::PACK_MISTAKE;
+      pack.folder = arg;
+      has_folder = true;
+      continue;
+    }
+    const Option *option = find_option(Command::PACK, arg, strlen(arg));
+    if (option == nullptr) return CommandLineResult::PACK_MISTAKE;
+    switch (option->id) {
+    case OptionId::PACK_OUTPUT:
+      if (has_output || next + 1 >= argc) return CommandLineResult::PACK_MISTAKE;
+      pack.output = argv[++next];
+      has_output = true;
+      break;
+    case OptionId::PACK_WEB:
+      pack.web = true;
+      break;
+    case OptionId::PACK_FOLLOW_LINKS:
+      pack.follow_links = true;
+      break;
+    default:
+      return CommandLineResult::PACK_MISTAKE;
+    }
+  }
+  // A web page holds the game's files as they are: there is no link to follow
+  if (!has_folder || !has_output || (pack.web && pack.follow_links)) return CommandLineResult::PACK_MISTAKE;
+  return CommandLineResult::PACK;
+}
+
+// The sub-command named by argv[1], if any.
+static const Option *
+find_sub_command(int argc, char **argv)
+{
+  if (argc < 2) return nullptr;
+  for (const Option &option : OPTIONS) {
+    if (option.id == OptionId::PACK && strcmp(option.long_name, argv[1]) == 0) return &option;
+  }
+  return nullptr;
+}
+
+CommandLineResult
+parse_command_line(int argc, char **argv, CommandLine &line, PackLine &pack, std::string &mistake)
+{
+  if (find_sub_command(argc, argv)) return parse_pack_line(argc, argv, 2, pack);
+
   int next = 1;
   while (next < argc) {
     const char *arg = argv[next];
@@ -74,7 +146,7 @@ parse_command_line(int argc, char **argv, CommandLine &line, std::string &mistak
     // Long options also take their value as --name=value
     const char *equals = strncmp(arg, "--", 2) == 0 ? strchr(arg, '=') : nullptr;
     size_t name_length = equals ? (size_t)(equals - arg) : strlen(arg);
-    const Option *option = find_option(arg, name_length);
+    const Option *option = find_option(Command::RUN, arg, name_length);
     std::string name(arg, name_length);
     if (option == nullptr) {
       mistake = "unknown option '" + name + "'";
@@ -109,6 +181,9 @@ parse_command_line(int argc, char **argv, CommandLine &line, std::string &mistak
     case OptionId::WATCH:
       line.watch = true;
       break;
+    case OptionId::CONSOLE:
+      line.console = true;
+      break;
     case OptionId::SCREENSHOT_AFTER:
       if (!parse_seconds(value, line.screenshot_after)) {
         mistake = name + " needs a number of seconds, not '" + value + "'";
@@ -123,6 +198,11 @@ parse_command_line(int argc, char **argv, CommandLine &line, std::string &mistak
         return CommandLineResult::MISTAKE;
       }
       return CommandLineResult::VERSION;
+    case OptionId::PACK:
+    case OptionId::PACK_OUTPUT:
+    case OptionId::PACK_WEB:
+    case OptionId::PACK_FOLLOW_LINKS:
+      break;        // find_option answers only a run's options here
     }
   }
 
@@ -135,24 +215,12 @@ parse_command_line(int argc, char **argv, CommandLine &line, std::string &mistak
   return CommandLineResult::RUN;
 }
 
-void
-print_usage(FILE *stream, bool options)
+// Each option of `command` with its meaning, the sub-command rows left out.
+static void
+print_options(FILE *stream, Command command)
 {
-  fputs("usage: zandor [OPTIONS] SCRIPT|FOLDER [ARGS...]\n"
-        "       zandor [OPTIONS] -e CODE [ARGS...]\n"
-        "       zandor pack FOLDER -o NAME\n", stream);
-  if (!options) {
-    fputs("Try 'zandor --help' for the options.\n", stream);
-    return;
-  }
-  fputs("\n"
-        "Runs a Ruby script (.rb source or .mrb bytecode) with the game library.\n"
-        "A FOLDER runs its main.rb (or main.mrb) with FOLDER as the working directory;\n"
-        "a SCRIPT runs in the current directory. ARGS go to the script's ARGV.\n"
-        "pack writes NAME, one executable holding zandor and the game in FOLDER.\n"
-        "\n"
-        "Options:\n", stream);
   for (const Option &option : OPTIONS) {
+    if (option.command != command || option.id == OptionId::PACK) continue;
     std::string names;
     if (option.short_name) names = option.short_name;
     if (option.long_name) names += (names.empty() ? "" : ", ") + std::string(option.long_name);
@@ -165,4 +233,42 @@ print_usage(FILE *stream, bool options)
     }
     fputc('\n', stream);
   }
+}
+
+void
+print_usage(FILE *stream, bool options)
+{
+  fputs("usage: zandor [OPTIONS] SCRIPT|FOLDER [ARGS...]\n"
+        "       zandor [OPTIONS] -e CODE [ARGS...]\n"
+        "       zandor pack [--web] FOLDER -o NAME [--follow-links]\n", stream);
+  if (!options) {
+    fputs("Try 'zandor --help' for the options.\n", stream);
+    return;
+  }
+  fputs("\n"
+        "Runs a Ruby script (.rb source or .mrb bytecode) with the game library.\n"
+        "A FOLDER runs its main.rb (or main.mrb) with FOLDER as the working directory;\n"
+        "a SCRIPT runs in the current directory. ARGS go to the script's ARGV.\n"
+        "pack writes NAME, one executable holding zandor and the game in FOLDER.\n"
+        "\n"
+        "Options:\n", stream);
+  print_options(stream, Command::RUN);
+  fputs("\n"
+        "Options of pack:\n", stream);
+  print_options(stream, Command::PACK);
+}
+
+void
+print_pack_usage(FILE *stream, bool web)
+{
+  if (web) {
+    fputs("usage: zandor pack --web FOLDER -o DIR\n"
+          "Writes DIR, a folder that plays the game in FOLDER in a web browser: upload it as it\n"
+          "stands, or try it with  python3 -m http.server -d DIR\n", stream);
+    return;
+  }
+  fputs("usage: zandor pack FOLDER -o NAME [--follow-links]\n"
+        "Writes NAME, one executable that runs the game in FOLDER without the folder.\n"
+        "NAME must be a new name or a regular file (an earlier pack).\n", stream);
+  print_options(stream, Command::PACK);
 }

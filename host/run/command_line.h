@@ -13,12 +13,25 @@ struct CommandLine {
   int first_arg = 0;                   // index in argv of the first argument for ARGV
   bool watch = false;
   double screenshot_after = -1.0;      // seconds; negative: no screenshot
+  bool console = false;                // --console: Ruby lines from standard input
 };
 
-enum class CommandLineResult { RUN, HELP, VERSION, MISTAKE };
+// zandor pack [--web] FOLDER -o NAME [--follow-links]
+struct PackLine {
+  std::string folder, output;
+  bool web = false;
+  bool follow_links = false;
+};
 
-// Reads argv. On MISTAKE `mistake` says what was wrong, in a sentence without the program name.
-CommandLineResult parse_command_line(int argc, char **argv, CommandLine &line, std::string &mistake);
+enum class CommandLineResult { RUN, PACK, HELP, VERSION, MISTAKE, PACK_MISTAKE };
+
+// Reads argv: a run into `line`, the pack sub-command into `pack`. On MISTAKE `mistake` says what
+// was wrong, in a sentence without the program name; on PACK_MISTAKE the pack command line was
+// malformed (print_pack_usage says how it goes).
+CommandLineResult parse_command_line(int argc, char **argv, CommandLine &line, PackLine &pack, std::string &mistake);
 
 // The usage lines; with `options` also every option with its meaning (the --help text).
 void print_usage(FILE *stream, bool options);
+
+// The pack sub-command's usage, its options and their meaning (`web`: pack --web's).
+void print_pack_usage(FILE *stream, bool web);

@@ -1,9 +1,12 @@
 // The runner's one end-of-frame hook (engine_host.h) and its clients: the screenshot timer, the
-// watch loop and the stuck-run watchdog. It runs inside EndDrawing, called from script code: it
-// makes no interpreter call.
+// watch loop, the console and the stuck-run watchdog. It runs inside EndDrawing, called from
+// script code: only the console calls the interpreter, under mrb_protect_error, so that nothing
+// leaves through the engine's frames by longjmp.
 
 #include "host/run/frame_tasks.h"
 
+#include "host/console/console.h"
+#include "host/console/console_overlay.h"
 #include "host/watch/run_watchdog.h"
 
 #include "engine_host.h"
@@ -23,6 +26,7 @@ struct FrameTasks {
   double last_check = -1.0;                // GetTime() of the last look
   bool reload = false;
   bool drawn = false;                      // a frame ended since the run began
+  mrb_state *mrb = nullptr;                // the running program's interpreter
 };
 
 } // namespace
@@ -59,6 +63,16 @@ stuck_run_watchdog(void)
   watchdog_frame_ended(tasks.reload || WindowCloseWasRequested());
 }
 
+// The console: the entries that came on standard input, then the overlay's keys and drawing
+// (over the frame, after the shot)
+static void
+console(void)
+{
+  if (tasks.mrb == nullptr) return;
+  if (console_input_started()) run_console_input(tasks.mrb);
+  console_overlay_frame(tasks.mrb);
+}
+
 // The hook: its clients in this order, so that a shot holds the frame before a save ends the run.
 static void
 end_of_frame(void *)
@@ -67,14 +81,27 @@ end_of_frame(void *)
   tasks.drawn = true;
   screenshot_timer(now);
   watch_loop(now);
+  console();
   stuck_run_watchdog();
 }
 
 static void
 update_hook(void)
 {
-  bool needed = tasks.screenshot_after >= 0.0 || tasks.changed;
+  bool needed = tasks.screenshot_after >= 0.0 || tasks.changed || console_input_started() || console_overlay_enabled();
   SetFrameEndHook(needed ? end_of_frame : nullptr, nullptr);
+}
+
+void
+update_frame_hook(void)
+{
+  update_hook();
+}
+
+void
+set_running_interpreter(mrb_state *mrb)
+{
+  tasks.mrb = mrb;
 }
 
 void

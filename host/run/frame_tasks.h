@@ -1,6 +1,8 @@
 // What zandor does at the end of every frame a script draws (before the frame is shown):
-// the --screenshot-after shot, and under --watch the check for saved script files.
+// the --screenshot-after shot, under --watch the check for saved script files, and the console.
 #pragma once
+
+#include <mruby.h>
 
 // SECONDS after the window opened, at the end of a frame: writes screenshot.png in the working
 // directory, once, and makes window_should_close? answer true so the script's loop ends and its
@@ -21,3 +23,9 @@ void wait_for_save(void);
 void begin_run(void);
 // The run has drawn a frame.
 bool frames_drawn(void);
+
+// The interpreter of the program that is running (nullptr between runs): the console runs its
+// entries there.
+void set_running_interpreter(mrb_state *mrb);
+// Asks for the frame hook again after a client was turned on (the console).
+void update_frame_hook(void);

@@ -3,6 +3,7 @@
 
 #include "host/run/program.h"
 
+#include "host/run/frame_tasks.h"
 #include "host/start/framework_feature.h"
 #include "host/start/startup.h"
 #include "script/loader.h"
@@ -145,11 +146,13 @@ open_program(const Program &program)
 bool
 run_program(const Program &program, mrb_state *mrb)
 {
+  set_running_interpreter(mrb);
   bool ok = true;
   for (const std::string &path : program.required) {
     if (!(ok = readable(path) && script_file_is_sound(path.c_str()) && load_script_file(mrb, path.c_str()))) break;
   }
   if (ok && program.has_code) ok = run_source(mrb, program.code, "-e");
   else if (ok) ok = readable(program.script) && script_file_is_sound(program.script.c_str()) && load_script_file(mrb, program.script.c_str());
+  set_running_interpreter(nullptr);
   return ok;
 }

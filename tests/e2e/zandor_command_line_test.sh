@@ -60,11 +60,18 @@ done <<'TABLE'
 1;err;zandor: cannot read missing.rb;missing.rb
 1;err;zandor: damaged.mrb: damaged bytecode (states 357 bytes but the file has 178);damaged.mrb
 1;err;zandor: unknown.mrb: damaged bytecode (undecodable instruction at 8 in the irep at 32);-r unknown.mrb script.rb
+2;err;usage: zandor pack FOLDER -o NAME [--follow-links];pack
+2;err;usage: zandor pack FOLDER -o NAME [--follow-links];pack game -o x --frobnicate
+2;err;usage: zandor pack FOLDER -o NAME [--follow-links];pack game -o x -o y
+2;err;usage: zandor pack FOLDER -o NAME [--follow-links];pack game other -o x
+2;err;usage: zandor pack --web FOLDER -o DIR;pack --web game
+2;err;usage: zandor pack --web FOLDER -o DIR;pack game -o x --web --follow-links
 TABLE
 
 # --help names every option
 run --help
-for option in '-e CODE' '-r FILE' '--screenshot-after SECONDS' '-h, --help' '--version'; do
+for option in '-e CODE' '-r FILE' '--screenshot-after SECONDS' '-h, --help' '--version' '--console' \
+              '-o NAME' '--web' '--follow-links'; do
   check "--help lists $option" "  $option " "$out"
 done
 

@@ -493,7 +493,46 @@ def anchor(title):
     return re.sub(r"[^a-z0-9 -]", "", title.lower()).replace(" ", "-")
 
 
-def markdown(entries, constants, classes, table):
+OPTION_ROW = re.compile(r'\{\s*OptionId::(\w+),\s*(nullptr|"[^"]*"),\s*(nullptr|"[^"]*"),\s*(nullptr|"[^"]*"),'
+                        r'((?:\s*"(?:[^"\\]|\\.)*")+)\s*(?:,\s*Command::(\w+)\s*)?\}')
+
+
+def command_line_options(root, failures):
+    """zandor's options, read from the one table that also gives --help and the parser
+    (host/run/command_line.cpp): names, value and meaning of each row, by command."""
+    path = os.path.join(root, "host", "run", "command_line.cpp")
+    text = read(path)
+    table = text[text.find("OPTIONS[] = {"):]
+    table = table[:table.find("\n};")]
+    rows = []
+    for match in OPTION_ROW.finditer(table):
+        ident, short, long, value, meaning, command = match.groups()
+        names = [n.strip('"') for n in (short, long) if n != "nullptr"]
+        meaning = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', meaning)).replace("\\n", " ")
+        rows.append({"id": ident, "names": names, "value": None if value == "nullptr" else value.strip('"'),
+                     "meaning": meaning, "command": (command or "RUN").lower()})
+    if len(rows) != table.count("OptionId::"):
+        failures.append(f"host/run/command_line.cpp: {table.count('OptionId::') - len(rows)} row(s) of OPTIONS "
+                        "that the generator cannot read")
+    return rows
+
+
+def options_markdown(options):
+    out = ["## Command line", "",
+           "`zandor [OPTIONS] SCRIPT|FOLDER [ARGS...]`, `zandor [OPTIONS] -e CODE [ARGS...]`, "
+           "`zandor pack [--web] FOLDER -o NAME [--follow-links]` (read from zandor's option "
+           "table, `host/run/command_line.cpp`, which also prints `zandor --help`).", ""]
+    for command, title in (("run", "Options"), ("pack", "Options of pack")):
+        rows = [o for o in options if o["command"] == command and o["id"] != "PACK"]
+        out += [f"### {title}", "", "| Option | Meaning |", "|---|---|"]
+        for o in rows:
+            names = ", ".join(f"`{n}{' ' + o['value'] if o['value'] else ''}`" for n in o["names"])
+            out.append(f"| {names} | {o['meaning'][:1].upper() + o['meaning'][1:]}. |")
+        out.append("")
+    return out
+
+
+def markdown(entries, constants, classes, table, options=()):
     out = ["# Zandor API reference", "",
            "Generated from the binding layer's registration tables by "
            "`tools/api_reference/generate.py` at build time; do not edit by hand (the descriptions "
@@ -509,7 +548,7 @@ def markdown(entries, constants, classes, table):
     areas = [a for a, _ in AREAS] + [OTHER_AREA]
     present = [a for a in areas if any(e["area"] == a for e in entries) or
                any(c["area"] == a for c in constants)]
-    out += [f"- [{a}](#{anchor(a)})" for a in present] + [""]
+    out += [f"- [{a}](#{anchor(a)})" for a in present] + (["- [Command line](#command-line)"] if options else []) + [""]
     for area in present:
         out += [f"## {area}", ""]
         if area == "Value classes":
@@ -535,6 +574,8 @@ def markdown(entries, constants, classes, table):
             out += [f"### {group} (constants)", ""] + ([intro, ""] if intro else [])
             out += ["| Constant | Value | Note |", "|---|---|---|"]
             out += [f"| `{c['name']}` | `{c['value']}` | {c['note']} |" for c in members] + [""]
+    if options:
+        out += options_markdown(options)
     return "\n".join(out).rstrip() + "\n"
 
 
@@ -570,6 +611,7 @@ def main():
         sys.exit(__doc__)
     root, inventory_path, out_dir, constant_texts = sys.argv[1:]
     entries, constants, classes, table, problems, failures = build(root, inventory_path, constant_texts)
+    options = command_line_options(root, failures)
     for problem in problems:
         print(f"api reference: {problem}", file=sys.stderr)
     if failures:
@@ -584,9 +626,10 @@ def main():
                                         "description", "language", "source")}
                     for e in entries],
         "constants": constants,
+        "options": options,
     }
     write_if_changed(os.path.join(out_dir, "api.json"), json.dumps(document, indent=1) + "\n")
-    write_if_changed(os.path.join(out_dir, "api.md"), markdown(entries, constants, classes, table))
+    write_if_changed(os.path.join(out_dir, "api.md"), markdown(entries, constants, classes, table, options))
     return 0
 
 

@@ -8,7 +8,6 @@
 #include "capture/gif_recorder.h"
 #include "render/render.h"
 #include "textures/image.h"
-#include "input/input.h"
 #include "base/colours.h"
 
 #include "engine.h"
@@ -94,7 +93,7 @@ static void FinishRecording(void)
 // F12 was pressed: with Control as the only modifier it starts or stops a GIF recording,
 // otherwise it saves "screenshot<NNN>.png". One counter numbers both kinds of file; a number
 // whose file is already there (an earlier run's) is passed over, so nothing is overwritten.
-static void ScreenshotHotkey(bool controlOnly)
+void CaptureKeyPressed(bool controlOnly)
 {
     if (controlOnly) {
         if (screenshot.recorder.Recording()) FinishRecording();
@@ -138,5 +137,3 @@ void CaptureWindowChanged(WindowChange change)
     if (screenshot.recorder.Recording()) FinishRecording();
     screenshot.frameCounter = 0;
 }
-
-[[maybe_unused]] static const bool hotkeyAdded = InputSetCaptureKeyHook(ScreenshotHotkey);

@@ -1,4 +1,4 @@
-// How the window's and the frame's changes reach the subsystems that keep state of their own
+// How the window's and the frame's changes (and the capture key) reach the subsystems that keep state of their own
 // (capture, the blend mode, the host's controls, input, render targets, textures) without the
 // core calling into them: the core calls CoreWindowChanged and CoreFrameEnded, and
 // hosting/wiring.cpp, which nothing includes, hands each change to each subsystem's handler in
@@ -20,9 +20,14 @@ void CoreWindowChanged(WindowChange change);
 // Called by EndDrawing after the batch is flushed and before the swap.
 void CoreFrameEnded(void);
 
+// Called by input's event handling when F12 goes down (never recorded as a key), with whether
+// Control is the only modifier held.
+void CoreCaptureKeyPressed(bool controlOnly);
+
 // The handlers hosting/wiring.cpp calls.
 void CaptureWindowChanged(WindowChange change);        // capture/screenshot.cpp
 void CaptureFrameEnded(void);
+void CaptureKeyPressed(bool controlOnly);
 void FrameWindowChanged(WindowChange change);          // core/frame.cpp
 void HostWindowChanged(WindowChange change);           // hosting/host_control.cpp
 void HostFrameEnded(void);

@@ -33,7 +33,9 @@ bool WindowCloseWasRequested(void)
 
 void HostFrameEnded(void)
 {
-    if (frameEndHook) frameEndHook(frameEndData);
+    if (frameEndHook == nullptr) return;
+    frameEndHook(frameEndData);
+    RenderFlush();      // what the hook drew over the frame (a console) is shown with it
 }
 
 // A newly opened window starts a new run: the request that ended the last one is cleared

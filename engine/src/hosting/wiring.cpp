@@ -1,5 +1,5 @@
-// The one place that orders what happens when the window opens or closes and when a frame ends:
-// each subsystem's handler (core/hooks.h), in the order below.
+// The one place that orders what happens when the window opens or closes, when a frame ends and
+// when the capture key is pressed: each subsystem's handler (core/hooks.h), in the order below.
 
 #include "core/hooks.h"
 
@@ -17,4 +17,9 @@ void CoreFrameEnded(void)
 {
     HostFrameEnded();       // the host's frame hook: a screenshot there holds the frame as drawn
     CaptureFrameEnded();    // then the recording's frame and its blinking indicator
+}
+
+void CoreCaptureKeyPressed(bool controlOnly)
+{
+    CaptureKeyPressed(controlOnly);     // a screenshot, or a GIF recording started or stopped
 }

@@ -12,6 +12,7 @@
 #include "input/gamepad.h"
 #include "input/gestures.h"
 #include "core/hooks.h"
+#include "engine_host.h"
 #include "numeric/saturate.h"
 #include "platform/platform.h"
 
@@ -22,6 +23,10 @@
 static constexpr int MAX_KEYS = 512;
 static constexpr int MAX_KEY_QUEUE = 16;
 static constexpr int MAX_MOUSE_BUTTONS = 3;
+
+// While the host holds the keyboard (a console over the game), the script-facing queries see no
+// key; the state itself goes on as usual, for the host to read.
+static bool keyboardHeld = false;
 
 namespace {
 
@@ -112,14 +117,6 @@ void InputWindowChanged(WindowChange change)
     else InputReset();
 }
 
-static CaptureKeyHook captureKeyHook = nullptr;
-
-bool InputSetCaptureKeyHook(CaptureKeyHook hook)
-{
-    captureKeyHook = hook;
-    return true;
-}
-
 void InputBeginPoll(void)
 {
     GestureUpdate(NowMilliseconds());
@@ -163,12 +160,14 @@ bool InputKeyEvent(int key, bool down)
 {
     const bool pressed = down && !(ValidKey(key) && input.keyboard.current[key]);
 
-    // The exit key's press is not recorded: it only asks the window to close.
-    if (pressed && key != KEY_NULL && key == input.keyboard.exitKey) return true;
+    // The exit key's press is not recorded: it only asks the window to close (unless the host
+    // holds the keyboard: the key is then the host's, and recorded).
+    if (pressed && key != KEY_NULL && key == input.keyboard.exitKey && !keyboardHeld) return true;
 
-    // F12 takes a screenshot, Control-F12 starts or stops a recording; neither is recorded
+    // F12 belongs to screen capture (core/hooks.h): a screenshot, Control-F12 a recording
+    // started or stopped; neither is recorded as a key
     if (pressed && key == KEY_F12) {
-        if (captureKeyHook) captureKeyHook(ControlOnly());
+        CoreCaptureKeyPressed(ControlOnly());
         return false;
     }
 
@@ -253,18 +252,18 @@ void InputDropFileEvent(const char *path)
 bool IsKeyPressed(int key)
 {
     const KeyboardState &k = input.keyboard;
-    return ValidKey(key) && ((!k.previous[key] && k.current[key]) || k.tapped[key]);
+    return !keyboardHeld && ValidKey(key) && ((!k.previous[key] && k.current[key]) || k.tapped[key]);
 }
 
-bool IsKeyDown(int key)     { return ValidKey(key) && input.keyboard.current[key]; }
+bool IsKeyDown(int key)     { return !keyboardHeld && ValidKey(key) && input.keyboard.current[key]; }
 
 bool IsKeyReleased(int key)
 {
     const KeyboardState &k = input.keyboard;
-    return ValidKey(key) && ((k.previous[key] && !k.current[key]) || k.tapEnding[key]);
+    return !keyboardHeld && ValidKey(key) && ((k.previous[key] && !k.current[key]) || k.tapEnding[key]);
 }
 
-bool IsKeyUp(int key)       { return ValidKey(key) && !input.keyboard.current[key]; }
+bool IsKeyUp(int key)       { return ValidKey(key) && (keyboardHeld || !input.keyboard.current[key]); }
 
 void SetExitKey(int key)
 {
@@ -281,8 +280,13 @@ static int QueuePop(int *queue, int *count)
     return value;
 }
 
-int GetKeyPressed(void)  { return QueuePop(input.keyboard.keyQueue, &input.keyboard.keyQueueCount); }
-int GetCharPressed(void) { return QueuePop(input.keyboard.charQueue, &input.keyboard.charQueueCount); }
+int GetKeyPressed(void)  { return keyboardHeld ? 0 : GetHeldKeyPressed(); }
+int GetCharPressed(void) { return keyboardHeld ? 0 : GetHeldCharPressed(); }
+
+// The host's reading of the keyboard (engine_host.h), held or not
+void SetKeyboardHeld(bool held)  { keyboardHeld = held; }
+int GetHeldKeyPressed(void)  { return QueuePop(input.keyboard.keyQueue, &input.keyboard.keyQueueCount); }
+int GetHeldCharPressed(void) { return QueuePop(input.keyboard.charQueue, &input.keyboard.charQueueCount); }
 
 //----------------------------------------------------------------------------------
 // Mouse queries

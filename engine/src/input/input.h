@@ -26,10 +26,5 @@ void InputDropFileEvent(const char *path);      // one dropped file (copied); th
 // Forget everything (done when a window opens or closes).
 void InputReset(void);
 
-// F12 belongs to screen capture: its presses are never recorded as keys, and each one calls
-// this hook with whether Control is the only modifier held. Answers true.
-using CaptureKeyHook = void (*)(bool controlOnly);
-bool InputSetCaptureKeyHook(CaptureKeyHook hook);
-
 // SetMousePosition's half in the input state: the raw position, offset and scale not inverted.
 void InputSetRawMousePosition(float x, float y);
