@@ -1,5 +1,5 @@
-// The runner's one end-of-frame hook (engine_host.h) and its clients: the screenshot timer, the
-// watch loop and the stuck-run watchdog. It runs inside EndDrawing, called from script code: it
+// The runner's one end-of-frame hook (engine_host.h) and its clients: the overlay, the
+// screenshot timer, the watch loop and the stuck-run watchdog. It runs inside EndDrawing, called from script code: it
 // makes no interpreter call.
 
 #include "host/run/frame_tasks.h"
@@ -23,6 +23,7 @@ struct FrameTasks {
   double last_check = -1.0;                // GetTime() of the last look
   bool reload = false;
   bool drawn = false;                      // a frame ended since the run began
+  void (*overlay)(void) = nullptr;
 };
 
 } // namespace
@@ -30,6 +31,13 @@ struct FrameTasks {
 static FrameTasks tasks;
 
 // The clients of the one frame hook, each with one job.
+
+// --watch: what is drawn over the game's frame (the error overlay)
+static void
+frame_overlay(void)
+{
+  if (tasks.overlay) tasks.overlay();
+}
 
 // --screenshot-after: the shot, once, then the run is asked to end
 static void
@@ -59,12 +67,14 @@ stuck_run_watchdog(void)
   watchdog_frame_ended(tasks.reload || WindowCloseWasRequested());
 }
 
-// The hook: its clients in this order, so that a shot holds the frame before a save ends the run.
+// The hook: its clients in this order, so that a shot holds the frame as the window shows it,
+// before a save ends the run.
 static void
 end_of_frame(void *)
 {
   double now = GetTime();
   tasks.drawn = true;
+  frame_overlay();
   screenshot_timer(now);
   watch_loop(now);
   stuck_run_watchdog();
@@ -73,7 +83,7 @@ end_of_frame(void *)
 static void
 update_hook(void)
 {
-  bool needed = tasks.screenshot_after >= 0.0 || tasks.changed;
+  bool needed = tasks.screenshot_after >= 0.0 || tasks.changed || tasks.overlay;
   SetFrameEndHook(needed ? end_of_frame : nullptr, nullptr);
 }
 
@@ -91,6 +101,13 @@ set_change_check(bool (*changed)(void *data), void *data)
   tasks.changed = changed;
   tasks.changed_data = data;
   tasks.last_check = -1.0;
+  update_hook();
+}
+
+void
+set_frame_overlay(void (*draw)(void))
+{
+  tasks.overlay = draw;
   update_hook();
 }
 

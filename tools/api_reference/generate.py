@@ -7,7 +7,8 @@ what it answers), the Ruby halves of the value classes (def, attr_reader, alias)
 that the inventory tool prints (what a running program registers: the authority for which
 methods and constants exist, and the constants' values), the comments of the constant texts
 (as the build generates them, from the constant tables), and the descriptions table beside
-this file.
+this file. The reference ends with zandor's options, read from its option table
+(host/run/command_line.cpp), the table its --help prints.
 
 Fails, writing nothing, when a registered method's row or C function cannot be read (the binding
 would be documented without its arguments), when a method the program registers is defined
@@ -44,6 +45,7 @@ AREAS = [
     ("Value classes", ["models/"]),
 ]
 OTHER_AREA = "Other"
+COMMAND_LINE = "The zandor command"
 
 # The value classes in the order the reference shows them.
 CLASS_ORDER = ["Vector2", "Rectangle", "Colour", "Camera2D", "Image", "Texture2D", "Font", "Sound", "Music",
@@ -457,6 +459,35 @@ def build(root, inventory_path, constant_texts):
     return entries, constants, live_classes, table, problems, failures
 
 
+OPTION_ROW = re.compile(r'\{\s*OptionId::\w+,\s*(nullptr|"[^"]*"),\s*(nullptr|"[^"]*"),\s*(nullptr|"[^"]*"),'
+                        r'\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\}')
+
+
+def command_line_options(root):
+    """zandor's options as its --help shows them, read from the option table of
+    host/run/command_line.cpp: [{"option": "-r FILE", "meaning": ...}], and the failures (a row
+    the reader cannot read)."""
+    source = "host/run/command_line.cpp"
+    text = read(os.path.join(root, source))
+    start = text.find("OPTIONS[] = {")
+    end = text.find("\n};", start)
+    if start < 0 or end < 0:
+        return [], [f"{source}: cannot find the option table (static const Option OPTIONS[] = {{ ... }};)"]
+    table = text[start:end]
+    rows = OPTION_ROW.findall(table)
+    if len(rows) != table.count("OptionId::"):
+        return [], [f"{source}: cannot read every row of the option table (expected "
+                    "{ OptionId::NAME, \"-x\" or nullptr, \"--name\" or nullptr, \"VALUE\" or nullptr, \"meaning\" })"]
+    options = []
+    for short, long, value, meaning in rows:
+        names = ", ".join(n.strip('"') for n in (short, long) if n != "nullptr")
+        if value != "nullptr":
+            names += " " + value.strip('"')
+        text = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', meaning)).replace("\\n", " ")
+        options.append({"option": names, "meaning": text[0].upper() + text[1:] + "."})
+    return options, []
+
+
 def constant_order(name, kind_value):
     kind, value = kind_value
     group = next((i for i, (p, _, _) in enumerate(CONSTANT_GROUPS) if name.startswith(p)), 99)
@@ -493,7 +524,7 @@ def anchor(title):
     return re.sub(r"[^a-z0-9 -]", "", title.lower()).replace(" ", "-")
 
 
-def markdown(entries, constants, classes, table):
+def markdown(entries, constants, classes, table, options):
     out = ["# Zandor API reference", "",
            "Generated from the binding layer's registration tables by "
            "`tools/api_reference/generate.py` at build time; do not edit by hand (the descriptions "
@@ -509,7 +540,7 @@ def markdown(entries, constants, classes, table):
     areas = [a for a, _ in AREAS] + [OTHER_AREA]
     present = [a for a in areas if any(e["area"] == a for e in entries) or
                any(c["area"] == a for c in constants)]
-    out += [f"- [{a}](#{anchor(a)})" for a in present] + [""]
+    out += [f"- [{a}](#{anchor(a)})" for a in present] + [f"- [{COMMAND_LINE}](#{anchor(COMMAND_LINE)})", ""]
     for area in present:
         out += [f"## {area}", ""]
         if area == "Value classes":
@@ -535,6 +566,11 @@ def markdown(entries, constants, classes, table):
             out += [f"### {group} (constants)", ""] + ([intro, ""] if intro else [])
             out += ["| Constant | Value | Note |", "|---|---|---|"]
             out += [f"| `{c['name']}` | `{c['value']}` | {c['note']} |" for c in members] + [""]
+    out += [f"## {COMMAND_LINE}", "",
+            "`zandor [OPTIONS] SCRIPT|FOLDER [ARGS...]` or `zandor [OPTIONS] -e CODE [ARGS...]`; "
+            "the options come before the script (`zandor --help` prints the same list).", "",
+            "| Option | Meaning |", "|---|---|"]
+    out += [f"| `{o['option']}` | {o['meaning'].replace('|', '&#124;')} |" for o in options] + [""]
     return "\n".join(out).rstrip() + "\n"
 
 
@@ -570,6 +606,8 @@ def main():
         sys.exit(__doc__)
     root, inventory_path, out_dir, constant_texts = sys.argv[1:]
     entries, constants, classes, table, problems, failures = build(root, inventory_path, constant_texts)
+    options, option_failures = command_line_options(root)
+    failures += option_failures
     for problem in problems:
         print(f"api reference: {problem}", file=sys.stderr)
     if failures:
@@ -584,9 +622,10 @@ def main():
                                         "description", "language", "source")}
                     for e in entries],
         "constants": constants,
+        "options": options,
     }
     write_if_changed(os.path.join(out_dir, "api.json"), json.dumps(document, indent=1) + "\n")
-    write_if_changed(os.path.join(out_dir, "api.md"), markdown(entries, constants, classes, table))
+    write_if_changed(os.path.join(out_dir, "api.md"), markdown(entries, constants, classes, table, options))
     return 0
 
 
