@@ -2,7 +2,8 @@
 //   zandor [-r FILE]... SCRIPT [ARGS...]   runs each FILE, then SCRIPT (.rb source or .mrb bytecode)
 //   zandor [-r FILE]... FOLDER [ARGS...]   runs FOLDER/main.rb (or main.mrb) inside FOLDER
 //   zandor -e CODE [ARGS...]               runs CODE
-//   zandor --watch SCRIPT|FOLDER           runs it again whenever a file it loaded is saved
+//   zandor --watch SCRIPT|FOLDER           reloads a saved file it required into the running game
+//   zandor --watch=restart SCRIPT|FOLDER   runs it again whenever a file it loaded is saved
 //   zandor --console SCRIPT|FOLDER         runs Ruby lines from standard input in the running game
 //   zandor pack FOLDER -o NAME             writes NAME, the game in FOLDER as one executable
 //   zandor pack --web FOLDER -o DIR        writes DIR, the game in FOLDER as a web page
@@ -69,7 +70,7 @@ main(int argc, char **argv)
   if (line.console) start_console_input();
   enable_console_overlay(line.watch);      // F1, in developer mode
   update_frame_hook();
-  if (line.watch) return watch_program(program);
+  if (line.watch) return watch_program(program, !line.watch_restart);
 
   mrb_state *mrb = open_program(program);
   if (mrb == nullptr) return 1;

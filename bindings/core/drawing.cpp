@@ -1,7 +1,17 @@
 // Kernel methods for the frame bracket and the drawing modes (2D camera, scissor).
-// Each method parses its arguments, makes one engine call and returns nil.
+// Each method parses its arguments, makes one engine call and returns nil; end_drawing then
+// runs the host's frame-boundary task, when it has one (frame_boundary.hpp).
 
 #include "bindings/binding.hpp"
+#include "bindings/frame_boundary.hpp"
+
+static FrameBoundaryTask frame_boundary_task = nullptr;
+
+void
+set_frame_boundary_task(FrameBoundaryTask task)
+{
+  frame_boundary_task = task;
+}
 
 static mrb_value
 mrb_clear_background(mrb_state *mrb, mrb_value self)
@@ -24,6 +34,7 @@ static mrb_value
 mrb_end_drawing(mrb_state *mrb, mrb_value self)
 {
   EndDrawing();
+  if (frame_boundary_task) frame_boundary_task(mrb);
   return mrb_nil_value();
 }
 

@@ -16,6 +16,11 @@ extern "C" {
 // NULL removes it.
 void SetFrameEndHook(void (*hook)(void *data), void *data);
 
+// From the frame hook: runs `draw`, whose drawing lands on top of the frame just drawn, in the
+// window's own coordinates whatever camera, scissor or blend mode the script left on (they are
+// the script's again afterwards). Nothing is drawn over a frame left in a render texture.
+void DrawOverFrame(void (*draw)(void *data), void *data);
+
 // While requested, WindowShouldClose answers true: ends a script's frame loop as closing the
 // window does, so that its own teardown runs. Opening a window clears the request.
 void SetScriptEndRequested(bool requested);

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class OptionId { CODE, REQUIRE, WATCH, SCREENSHOT_AFTER, HELP, VERSION, CONSOLE,
+enum class OptionId { CODE, REQUIRE, WATCH, WATCH_RESTART, SCREENSHOT_AFTER, HELP, VERSION, CONSOLE,
                       PACK, PACK_OUTPUT, PACK_WEB, PACK_FOLLOW_LINKS };
 
 // Which command line an option belongs to: a run's, or a sub-command's (written without dashes,
@@ -35,9 +35,16 @@ static const Option OPTIONS[] = {
     "run FILE first (may be repeated: the files run\n"
     "in the order given)" },
   { OptionId::WATCH, nullptr, "--watch", nullptr,
-    "developer mode: whenever a script file the\n"
-    "program loaded is saved, run it again in the\n"
-    "same window; an error shows in the window" },
+    "developer mode: a saved file the program\n"
+    "required is reloaded into the running game,\n"
+    "which keeps its state (on_reload(paths) is\n"
+    "called after); a saved main script runs the\n"
+    "program again in the same window; an error\n"
+    "shows in the window" },
+  { OptionId::WATCH_RESTART, nullptr, "--watch=restart", nullptr,
+    "developer mode that runs the whole program\n"
+    "again, in the same window, whenever a script\n"
+    "file it loaded is saved" },
   { OptionId::SCREENSHOT_AFTER, nullptr, "--screenshot-after", "SECONDS",
     "SECONDS after the window opens, write\n"
     "screenshot.png in the working directory at the\n"
@@ -143,10 +150,12 @@ parse_command_line(int argc, char **argv, CommandLine &line, PackLine &pack, std
     if (strcmp(arg, "--") == 0) { next++; break; }
     if (arg[0] != '-' || arg[1] == '\0') break;      // the script, or "-" as a file name
 
-    // Long options also take their value as --name=value
-    const char *equals = strncmp(arg, "--", 2) == 0 ? strchr(arg, '=') : nullptr;
+    // Long options also take their value as --name=value; an option named with its value
+    // (--watch=restart) is found whole first
+    const Option *whole = find_option(Command::RUN, arg, strlen(arg));
+    const char *equals = whole == nullptr && strncmp(arg, "--", 2) == 0 ? strchr(arg, '=') : nullptr;
     size_t name_length = equals ? (size_t)(equals - arg) : strlen(arg);
-    const Option *option = find_option(Command::RUN, arg, name_length);
+    const Option *option = whole ? whole : find_option(Command::RUN, arg, name_length);
     std::string name(arg, name_length);
     if (option == nullptr) {
       mistake = "unknown option '" + name + "'";
@@ -183,6 +192,10 @@ parse_command_line(int argc, char **argv, CommandLine &line, PackLine &pack, std
       break;
     case OptionId::CONSOLE:
       line.console = true;
+      break;
+    case OptionId::WATCH_RESTART:
+      line.watch = true;
+      line.watch_restart = true;
       break;
     case OptionId::SCREENSHOT_AFTER:
       if (!parse_seconds(value, line.screenshot_after)) {

@@ -12,6 +12,7 @@ struct CommandLine {
   std::string target;                  // SCRIPT or FOLDER, when there is no -e
   int first_arg = 0;                   // index in argv of the first argument for ARGV
   bool watch = false;
+  bool watch_restart = false;          // --watch=restart: every save starts a new run
   double screenshot_after = -1.0;      // seconds; negative: no screenshot
   bool console = false;                // --console: Ruby lines from standard input
 };

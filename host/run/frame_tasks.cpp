@@ -1,7 +1,7 @@
-// The runner's one end-of-frame hook (engine_host.h) and its clients: the screenshot timer, the
-// watch loop, the console and the stuck-run watchdog. It runs inside EndDrawing, called from
-// script code: only the console calls the interpreter, under mrb_protect_error, so that nothing
-// leaves through the engine's frames by longjmp.
+// The runner's one end-of-frame hook (engine_host.h) and its clients: the error overlay, the
+// screenshot timer, the watch loop, the console and the stuck-run watchdog. It runs inside
+// EndDrawing, called from script code: only the console calls the interpreter, under
+// mrb_protect_error, so that nothing leaves through the engine's frames by longjmp.
 
 #include "host/run/frame_tasks.h"
 
@@ -27,6 +27,7 @@ struct FrameTasks {
   bool reload = false;
   bool drawn = false;                      // a frame ended since the run began
   mrb_state *mrb = nullptr;                // the running program's interpreter
+  void (*overlay)(void) = nullptr;
 };
 
 } // namespace
@@ -34,6 +35,13 @@ struct FrameTasks {
 static FrameTasks tasks;
 
 // The clients of the one frame hook, each with one job.
+
+// --watch: what is drawn over the game's frame (the error overlay)
+static void
+frame_overlay(void)
+{
+  if (tasks.overlay) tasks.overlay();
+}
 
 // --screenshot-after: the shot, once, then the run is asked to end
 static void
@@ -73,12 +81,14 @@ console(void)
   console_overlay_frame(tasks.mrb);
 }
 
-// The hook: its clients in this order, so that a shot holds the frame before a save ends the run.
+// The hook: its clients in this order, so that a shot holds the frame as the window shows it,
+// before a save ends the run.
 static void
 end_of_frame(void *)
 {
   double now = GetTime();
   tasks.drawn = true;
+  frame_overlay();
   screenshot_timer(now);
   watch_loop(now);
   console();
@@ -88,7 +98,8 @@ end_of_frame(void *)
 static void
 update_hook(void)
 {
-  bool needed = tasks.screenshot_after >= 0.0 || tasks.changed || console_input_started() || console_overlay_enabled();
+  bool needed = tasks.screenshot_after >= 0.0 || tasks.changed || tasks.overlay ||
+                console_input_started() || console_overlay_enabled();
   SetFrameEndHook(needed ? end_of_frame : nullptr, nullptr);
 }
 
@@ -118,6 +129,13 @@ set_change_check(bool (*changed)(void *data), void *data)
   tasks.changed = changed;
   tasks.changed_data = data;
   tasks.last_check = -1.0;
+  update_hook();
+}
+
+void
+set_frame_overlay(void (*draw)(void))
+{
+  tasks.overlay = draw;
   update_hook();
 }
 

@@ -1,5 +1,6 @@
 // What zandor does at the end of every frame a script draws (before the frame is shown):
-// the --screenshot-after shot, under --watch the check for saved script files, and the console.
+// the --screenshot-after shot, under --watch the error overlay and the check for saved script
+// files, and the console.
 #pragma once
 
 #include <mruby.h>
@@ -12,6 +13,10 @@ void set_screenshot_after(double seconds);
 // Asks `changed` about four times a second, at the end of a frame; once it answers true, the
 // script's loop is asked to end and reload_requested() answers true until the next run begins.
 void set_change_check(bool (*changed)(void *data), void *data);
+// Runs `draw` at the end of every frame, before the other tasks, to draw over the frame (it
+// draws through DrawOverFrame); nullptr: nothing.
+void set_frame_overlay(void (*draw)(void));
+
 // Asks `changed` now, for waits without frames.
 void look_for_changes(void);
 bool reload_requested(void);

@@ -3,6 +3,7 @@
 // and the one way every host ends.
 
 #include "host/start/startup.h"
+#include "host/start/live_query.h"
 #include "host/start/report.h"
 #include "bindings/registration.hpp"
 #include "script/loader.h"
@@ -43,6 +44,7 @@ open_interpreter(int argc, char **argv, int first_arg)
 
   register_binding_layer(mrb);
   register_stdlib(mrb);
+  append_live_query(mrb);
   // A registration text that raised leaves its exception pending: the program must not start
   // without what that text defines, so the start-up ends here with its report and status 1.
   if (mrb->exc) exit(finish_script(mrb));

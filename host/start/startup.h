@@ -6,7 +6,8 @@
 #include <mruby.h>
 
 // Opens the interpreter, defines ZANDOR_VERSION, WORKING_DIRECTORY and ARGV (from argv[first_arg]
-// on) and registers the binding layer, then the interpreter libraries. Answers NULL when the
+// on) and registers the binding layer, then the interpreter libraries and the Zandor module
+// (live_query.h). Answers NULL when the
 // interpreter cannot be created. A registration text that raises ends the process with its
 // report on standard error and status 1.
 mrb_state *open_interpreter(int argc, char **argv, int first_arg);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# zandor --watch as a person uses it, in one process and one window: start a game, save a
+# zandor --watch=restart (every save runs the program again) as a person uses it, in one process
+# and one window: start a game, save a
 # changed version and see the new frame, change a -r file, save a broken version and see the
 # error screen (its background and text, the report on standard error), copy the report with
 # Control+C, fix the game and see it again; then break it once more and close the error screen.
@@ -38,7 +39,7 @@ RUBY
 echo 'FRAME_MARK = Colour.new(250, 250, 250, 255)' > marks.rb
 
 game 'Colour.new(200, 30, 40, 255)'
-"$zandor" --watch -r marks.rb game > out 2> err &
+"$zandor" --watch=restart -r marks.rb game > out 2> err &
 pid=$!
 wid=$(timeout 30 xdotool search --sync --name "^$title\$" | head -1)
 check "the game's window opens" "yes" "$([ -n "$wid" ] && echo yes)"

@@ -7,7 +7,8 @@ what it answers), the Ruby halves of the value classes (def, attr_reader, alias)
 that the inventory tool prints (what a running program registers: the authority for which
 methods and constants exist, and the constants' values), the comments of the constant texts
 (as the build generates them, from the constant tables), and the descriptions table beside
-this file.
+this file. The reference ends with zandor's options, read from its option table
+(host/run/command_line.cpp), the table its --help prints.
 
 Fails, writing nothing, when a registered method's row or C function cannot be read (the binding
 would be documented without its arguments), when a method the program registers is defined

@@ -21,6 +21,11 @@ void SetFrameEndHook(void (*hook)(void *data), void *data)
     frameEndData = data;
 }
 
+void DrawOverFrame(void (*draw)(void *data), void *data)
+{
+    if (IsWindowReady()) RenderOverFrame(draw, data);
+}
+
 void SetScriptEndRequested(bool requested)
 {
     CORE.scriptEndRequested = requested;

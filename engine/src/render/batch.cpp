@@ -112,6 +112,8 @@ struct Batch {
     int screen[4];              // the window's framebuffer and logical sizes, while a target is bound
     unsigned int target;        // the framebuffer drawn into; 0: the window
     int blendMode;              // BlendMode
+    bool scissor;               // the scissor test is on, with `scissorBox` (GL's framebuffer pixels)
+    int scissorBox[4];
 
     int drawCallsThisFrame;
     int drawCallsLastFrame;
@@ -417,6 +419,7 @@ bool RenderInit(int framebufferWidth, int framebufferHeight, int width, int heig
 
     b.ready = true;
     b.modelview = MatrixIdentity4();
+    b.scissor = false;
     b.drawCallsThisFrame = 0;
     b.drawCallsLastFrame = 0;
     ResetCalls(b, RENDER_TRIANGLES, b.whiteTexture);
@@ -553,6 +556,7 @@ void RenderSetScissor(bool enabled, int x, int y, int width, int height)
     Batch &b = BATCH;
     if (!b.ready) return;
     RenderFlush();
+    b.scissor = enabled;
     if (!enabled) {
         ContextPost([] { glDisable(GL_SCISSOR_TEST); });
         return;
@@ -569,10 +573,38 @@ void RenderSetScissor(bool enabled, int x, int y, int width, int height)
     const int64_t bottom = (int64_t)b.height - ((int64_t)y + height);
     const int box[4] = { SaturateToInt(x*sx), SaturateToInt((double)bottom*sy), SaturateToInt(width*sx),
                          SaturateToInt(height*sy) };
+    memcpy(b.scissorBox, box, sizeof box);
     ContextPost([=] {
         glEnable(GL_SCISSOR_TEST);
         glScissor(box[0], box[1], box[2], box[3]);
     });
+}
+
+void RenderOverFrame(void (*draw)(void *data), void *data)
+{
+    Batch &b = BATCH;
+    if (!b.ready || b.target != 0) return;
+    RenderFlush();
+    const Matrix4 modelview = b.modelview;
+    const int blendMode = b.blendMode;
+    const bool scissor = b.scissor;
+    b.modelview = MatrixIdentity4();
+    if (scissor) ContextPost([] { glDisable(GL_SCISSOR_TEST); });
+    RenderSetBlendMode(BLEND_ALPHA);
+
+    draw(data);
+
+    RenderFlush();
+    RenderSetBlendMode(blendMode);
+    if (scissor) {
+        int box[4];
+        memcpy(box, b.scissorBox, sizeof box);
+        ContextPost([=] {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(box[0], box[1], box[2], box[3]);
+        });
+    }
+    b.modelview = modelview;
 }
 
 void RenderClear(Color color)

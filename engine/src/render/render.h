@@ -56,6 +56,10 @@ bool RenderIsReady(void);                       // A GL context exists
 void RenderBeginTarget(unsigned int framebuffer, int width, int height);
 void RenderEndTarget(void);
 void RenderSetBlendMode(int mode);              // BlendMode; flushes first when it changes
+// Runs `draw` to draw on top of the window's frame as the script left it, and flushes what it
+// drew: no camera, no scissor, alpha blending, then the script's modes as they were. A frame
+// left in a render target is not the window's: nothing is drawn.
+void RenderOverFrame(void (*draw)(void *data), void *data);
 
 // Read-back of the window's framebuffer: width*height RGBA colours, top row first.
 std::vector<Color> RenderReadScreenPixels(int width, int height);

@@ -109,6 +109,7 @@ bool RenderTextureSamplesClearOrOpaque(unsigned int id)
 void RenderBeginTarget(unsigned int framebuffer, int width, int height) {}
 void RenderEndTarget(void) {}
 void RenderSetBlendMode(int mode) {}
+void RenderOverFrame(void (*draw)(void *data), void *data) { draw(data); }
 void RenderSetTextureFilter(unsigned int id, int filter) {}
 void RenderSetTextureWrap(unsigned int id, int wrap) {}
 void RenderUpdateTexture(unsigned int id, int width, int height, int format, const void *pixels) {}
