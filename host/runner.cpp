@@ -3,6 +3,8 @@
 //   zandor [-r FILE]... FOLDER [ARGS...]   runs FOLDER/main.rb (or main.mrb) inside FOLDER
 //   zandor -e CODE [ARGS...]               runs CODE
 //   zandor --watch SCRIPT|FOLDER           runs it again whenever a file it loaded is saved
+//   zandor --record FILE SCRIPT|FOLDER     notes what it observes from outside in FILE
+//   zandor --replay FILE SCRIPT|FOLDER     runs it on FILE's observations instead
 //   zandor pack FOLDER -o NAME             writes NAME, the game in FOLDER as one executable
 //   zandor pack --web FOLDER -o DIR        writes DIR, the game in FOLDER as a web page
 // A packed game (an executable written by pack) runs its own game whatever its arguments.
@@ -10,6 +12,7 @@
 // with that status; a mistake on the command line is reported with the usage and the exit status
 // is 2.
 
+#include "host/record/recording_run.h"
 #include "host/pack/pack.h"
 #include "host/pack/pack_web.h"
 #include "host/pack/packed_game.h"
@@ -59,14 +62,19 @@ main(int argc, char **argv)
     return 1;
   }
   set_screenshot_after(line.screenshot_after);
+  set_screenshot_after_frames(line.screenshot_after_frames);
   if (line.watch) return watch_program(program);
+  if (!start_recording_or_replay(line, program)) return 1;
 
   mrb_state *mrb = open_program(program);
   if (mrb == nullptr) return 1;
-  if (!run_program(program, mrb) && mrb->exc == nullptr) {
+  if (!observe_interpreter(mrb) || (!run_program(program, mrb) && mrb->exc == nullptr)) {
     // A file could not be read (already said), perhaps after another opened a window
     PrepareForExit();
+    finish_recording();
     return 1;
   }
-  return finish_script(mrb);
+  int status = finish_script(mrb);
+  finish_recording();
+  return status;
 }

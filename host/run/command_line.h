@@ -13,6 +13,11 @@ struct CommandLine {
   int first_arg = 0;                   // index in argv of the first argument for ARGV
   bool watch = false;
   double screenshot_after = -1.0;      // seconds; negative: no screenshot
+  long screenshot_after_frames = 0;    // frames; 0: no screenshot
+  std::string record;                  // --record FILE
+  std::string replay;                  // --replay FILE
+  bool replay_then_live = false;
+  bool replay_anyway = false;
 };
 
 enum class CommandLineResult { RUN, HELP, VERSION, MISTAKE };

@@ -17,6 +17,8 @@ namespace {
 
 struct FrameTasks {
   double screenshot_after = -1.0;
+  long screenshot_after_frames = 0;
+  long frames = 0;                         // frames ended since the run began
   bool screenshot_taken = false;
   bool (*changed)(void *data) = nullptr;
   void *changed_data = nullptr;
@@ -35,7 +37,9 @@ static FrameTasks tasks;
 static void
 screenshot_timer(double now)
 {
-  if (tasks.screenshot_after < 0.0 || tasks.screenshot_taken || now < tasks.screenshot_after) return;
+  bool due = (tasks.screenshot_after >= 0.0 && now >= tasks.screenshot_after)
+          || (tasks.screenshot_after_frames > 0 && tasks.frames >= tasks.screenshot_after_frames);
+  if (!due || tasks.screenshot_taken) return;
   tasks.screenshot_taken = true;
   TakeScreenshot("screenshot.png");
   SetScriptEndRequested(true);
@@ -60,11 +64,15 @@ stuck_run_watchdog(void)
 }
 
 // The hook: its clients in this order, so that a shot holds the frame before a save ends the run.
+// The clock is read only for the clients that need it: a read is an observation a recording
+// notes, and a replay with other options than its recording's must read it as often.
 static void
 end_of_frame(void *)
 {
-  double now = GetTime();
+  bool timed = tasks.screenshot_after >= 0.0 || tasks.changed;
+  double now = timed ? GetTime() : 0.0;
   tasks.drawn = true;
+  tasks.frames++;
   screenshot_timer(now);
   watch_loop(now);
   stuck_run_watchdog();
@@ -73,7 +81,7 @@ end_of_frame(void *)
 static void
 update_hook(void)
 {
-  bool needed = tasks.screenshot_after >= 0.0 || tasks.changed;
+  bool needed = tasks.screenshot_after >= 0.0 || tasks.screenshot_after_frames > 0 || tasks.changed;
   SetFrameEndHook(needed ? end_of_frame : nullptr, nullptr);
 }
 
@@ -81,6 +89,14 @@ void
 set_screenshot_after(double seconds)
 {
   tasks.screenshot_after = seconds;
+  tasks.screenshot_taken = false;
+  update_hook();
+}
+
+void
+set_screenshot_after_frames(long frames)
+{
+  tasks.screenshot_after_frames = frames;
   tasks.screenshot_taken = false;
   update_hook();
 }
@@ -123,6 +139,7 @@ begin_run(void)
 {
   tasks.reload = false;
   tasks.drawn = false;
+  tasks.frames = 0;
 }
 
 bool

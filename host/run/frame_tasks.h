@@ -1,11 +1,15 @@
 // What zandor does at the end of every frame a script draws (before the frame is shown):
-// the --screenshot-after shot, and under --watch the check for saved script files.
+// the --screenshot-after and --screenshot-after-frames shots, and under --watch the check for
+// saved script files.
 #pragma once
 
 // SECONDS after the window opened, at the end of a frame: writes screenshot.png in the working
 // directory, once, and makes window_should_close? answer true so the script's loop ends and its
 // teardown runs. Negative: no shot.
 void set_screenshot_after(double seconds);
+// The same at the end of the Nth frame the run draws (a replay's frames are the recording's,
+// so the shot is of the same frame each time). 0: no shot.
+void set_screenshot_after_frames(long frames);
 
 // Asks `changed` about four times a second, at the end of a frame; once it answers true, the
 // script's loop is asked to end and reload_requested() answers true until the next run begins.
