@@ -58,7 +58,6 @@ until window_should_close? || typed.end_with?("q")
        "value=#{get_random_value(0, 1_000_000)} now=#{Time.now.to_f} seeded=#{seed_from_clock} " \
        "mouse=#{get_mouse_x},#{get_mouse_y} down=#{is_mouse_button_down?(MOUSE_LEFT_BUTTON)} " \
        "keys=#{keys} typed=#{typed}"
-  $stdout.flush
   begin_drawing
   clear_background(Colour.new(frame % 256, 40, 90, 255))
   draw_circle(get_mouse_x, get_mouse_y, 10, RAYWHITE)
@@ -115,7 +114,8 @@ check "a recording ended by --screenshot-after-frames: status 0" 0 "$status"
 "$zandor" --replay short.rec --replay-then-live observer.rb > live.out 2> live.err &
 pid=$!
 wid=$(window_of observer)
-wait_for "grep -q 'live input from here' live.out" 60
+# The recording holds 20 frames (and what followed them): frame 25 is live
+wait_for "grep -q '^obs 25 ' live.out" 60
 check "then live: the recorded frames replayed as recorded" "" \
   "$(diff <(grep '^obs [0-9]' short.out) <(grep '^obs [0-9]' live.out | head -20))"
 check "then live: the program runs on after the recording" "yes" "$(kill -0 "$pid" 2>/dev/null && echo yes)"
@@ -124,6 +124,8 @@ xdotool type --delay 50 'xq'
 finished "$pid" 30
 check "then live: typing q after the replay ends it, status 0" 0 "$status"
 check "then live: the live keys reached the program" "typed xq" "$(cat live.out)"
+check "then live: the trace log says when live input took over" \
+  "REPLAY: the recording's 20 frames are played; live input from here" "$(cat live.out)"
 check "then live: its clock goes on from the recorded time" "yes" \
   "$(grep '^obs [0-9]' live.out | sed 's/.* time=\([^ ]*\) .*/\1/' | awk 'NR > 1 && $1 < last {bad = 1} {last = $1} END {if (!bad) print "yes"}')"
 
