@@ -272,10 +272,9 @@ static bool ReadEvents(const JsonValue &value, std::vector<RecordedEvent> &event
     return true;
 }
 
-static bool ReadGamepad(const JsonValue &value, RecordedGamepad &pad, std::string &why)
+static bool ReadGamepadFields(const JsonValue &value, RecordedGamepad &pad, std::string &why)
 {
     const JsonValue *slot = value.Member("slot"), *present = value.Member("present");
-    why = "a gamepad reading with the wrong fields";
     if (!slot || !present || present->type != JsonValue::BOOLEAN) return false;
     if (!ReadInt(*slot, pad.slot, why) || pad.slot < 0 || pad.slot >= PLATFORM_MAX_GAMEPADS) return false;
     pad.present = present->boolean;
@@ -294,6 +293,13 @@ static bool ReadGamepad(const JsonValue &value, RecordedGamepad &pad, std::strin
         pad.axes[a] = (float)axis;
     }
     return true;
+}
+
+static bool ReadGamepad(const JsonValue &value, RecordedGamepad &pad, std::string &why)
+{
+    if (ReadGamepadFields(value, pad, why)) return true;
+    why = "a gamepad reading with the wrong fields";
+    return false;
 }
 
 // A list member: absent is empty; each item read by `read`.
