@@ -101,11 +101,14 @@ static RecordedEvent Copied(const PlatformEvent &event)
     return recorded;
 }
 
+// The recorded events, as the poll delivered them. The real window takes a recorded size too,
+// so that the frames are drawn at the size they were recorded at.
 static void Deliver(const std::vector<RecordedEvent> &events)
 {
     for (const RecordedEvent &recorded : events) {
         PlatformEvent event = recorded.event;
         if (event.type == PLATFORM_EVENT_TEXT || event.type == PLATFORM_EVENT_DROP_FILE) event.text = recorded.text.c_str();
+        if (event.type == PLATFORM_EVENT_WINDOW_SIZE) PlatformSetSize(event.width, event.height);
         PlatformDeliverEvent(event);
     }
 }
@@ -141,9 +144,8 @@ static void ReplayOver(void)
 void ObservePollEnded(void)
 {
     if (observationMode == ObservationMode::RECORDING) {
-        std::string line = FormatFrameLine(recorder.written + 1, recorder.frame);
+        RecorderWriteFrame(recorder.frame);
         recorder.frame = FrameRecord{};
-        RecorderWriteLine(line);
         return;
     }
     if (observationMode != ObservationMode::REPLAYING || replayer.over) return;

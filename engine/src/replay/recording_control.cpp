@@ -13,10 +13,10 @@
 
 static std::string refusal;     // the last start's reason for refusing
 
-void RecorderWriteLine(const std::string &line)
+// Called with the recorder's lock held
+static bool WriteLine(const std::string &line)
 {
-    std::lock_guard<std::mutex> hold(recorder.lock);
-    if (recorder.finished || recorder.file == nullptr) return;
+    if (recorder.finished || recorder.file == nullptr) return false;
     if (fwrite(line.data(), 1, line.size(), recorder.file) != line.size() || fflush(recorder.file) != 0) {
         TraceLog(LOG_WARNING, "RECORD: cannot write %s (%s): the recording stops after frame %d",
                  recorder.path.c_str(), strerror(errno), recorder.written);
@@ -24,9 +24,27 @@ void RecorderWriteLine(const std::string &line)
         recorder.file = nullptr;
         recorder.finished = true;
         observationMode = ObservationMode::LIVE;
-        return;
+        return false;
     }
-    if (line.compare(0, 9, "{\"frame\":") == 0) recorder.written++;
+    return true;
+}
+
+void RecorderWriteHeader(const RecordingHeader &header)
+{
+    std::lock_guard<std::mutex> hold(recorder.lock);
+    WriteLine(FormatHeaderLine(header));
+}
+
+void RecorderWriteFrame(const FrameRecord &frame)
+{
+    std::lock_guard<std::mutex> hold(recorder.lock);
+    if (WriteLine(FormatFrameLine(recorder.written + 1, frame))) recorder.written++;
+}
+
+void RecorderWriteEnd(void)
+{
+    std::lock_guard<std::mutex> hold(recorder.lock);
+    WriteLine(FormatEndLine(recorder.written));
 }
 
 const char *StartRecording(const char *path, const char *zandorVersion, const char *program,
@@ -48,7 +66,7 @@ const char *StartRecording(const char *path, const char *zandorVersion, const ch
     header.program = program;
     header.programHash = programHash;
     header.seed = seed;
-    RecorderWriteLine(FormatHeaderLine(header));
+    RecorderWriteHeader(header);
     TraceLog(LOG_INFO, "RECORD: recording into %s", path);
     return nullptr;
 }
@@ -65,8 +83,8 @@ void FinishRecording(bool programRunning)
     // The frame in progress may be changing on the program's thread: only its own is read
     FrameRecord last = programRunning ? FrameRecord{} : recorder.frame;
     last.polled = false;
-    RecorderWriteLine(FormatFrameLine(recorder.written + 1, last));
-    RecorderWriteLine(FormatEndLine(recorder.written));
+    RecorderWriteFrame(last);
+    RecorderWriteEnd();
 
     std::lock_guard<std::mutex> hold(recorder.lock);
     if (recorder.file) {

@@ -40,9 +40,11 @@ struct ReplayerState {
 extern RecorderState recorder;
 extern ReplayerState replayer;
 
-// Writes one line of the recording under the recorder's lock; a failed write stops the
-// recording with a warning.
-void RecorderWriteLine(const std::string &line);
+// Write the recording's lines under the recorder's lock, each frame numbered after the last one
+// written, and the end line with their count; a failed write stops the recording with a warning.
+void RecorderWriteHeader(const RecordingHeader &header);
+void RecorderWriteFrame(const FrameRecord &frame);
+void RecorderWriteEnd(void);
 
 // The recording's record in use, or nullptr past its end.
 const FrameRecord *ReplayFrame(void);
