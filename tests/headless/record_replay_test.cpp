@@ -124,8 +124,9 @@ TEST_F(RecordReplay, AClosedWindowStillEndsAReplay)
     unsigned long long seed = 0;
     ASSERT_EQ(StartReplay(path.c_str(), "hash-1", false, false, &seed), nullptr);
     Reopen();
-    Frame({ Window(PLATFORM_EVENT_CLOSE_REQUEST), Key(KEY_A, true) });
-    EXPECT_FALSE(IsKeyPressed(KEY_A));
+    Frame({ Window(PLATFORM_EVENT_CLOSE_REQUEST), Key(KEY_B, true) });
+    EXPECT_FALSE(IsKeyPressed(KEY_B));
+    EXPECT_TRUE(IsKeyPressed(KEY_A));           // the recorded first frame's key
     EXPECT_TRUE(WindowShouldClose());
 }
 
