@@ -129,6 +129,20 @@ check "then live: the trace log says when live input took over" \
 check "then live: its clock goes on from the recorded time" "yes" \
   "$(grep '^obs [0-9]' live.out | sed 's/.* time=\([^ ]*\) .*/\1/' | awk 'NR > 1 && $1 < last {bad = 1} {last = $1} END {if (!bad) print "yes"}')"
 
+# Control-C while recording: the program ends as it always did, the file ends properly and
+# replays its frames
+"$zandor" --record interrupted.rec observer.rb > interrupted.out 2> interrupted.err &
+pid=$!
+wait_for "grep -q '^obs 10 ' interrupted.out" 30
+kill -INT "$pid"
+finished "$pid" 30
+check "Control-C: the recording ends as the signal ends it" 130 "$status"
+check "Control-C: the file ends with its end line" '{"end":' "$(tail -1 interrupted.rec)"
+"$zandor" --replay interrupted.rec observer.rb > out 2> err; status=$?
+check "Control-C: the recording replays, status 0" 0 "$status"
+check "Control-C: its first frames as recorded" "" \
+  "$(diff <(grep '^obs [0-9] ' interrupted.out) <(grep '^obs [0-9] ' out))"
+
 #----------------------------------------------------------------------------------------------
 # Damaged recordings and another program's: refused, status 1, the frame or the reason named
 #----------------------------------------------------------------------------------------------
