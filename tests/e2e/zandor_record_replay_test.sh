@@ -129,18 +129,19 @@ check "then live: the trace log says when live input took over" \
 check "then live: its clock goes on from the recorded time" "yes" \
   "$(grep '^obs [0-9]' live.out | sed 's/.* time=\([^ ]*\) .*/\1/' | awk 'NR > 1 && $1 < last {bad = 1} {last = $1} END {if (!bad) print "yes"}')"
 
-# Control-C while recording: the program ends as it always did, the file ends properly and
-# replays its frames
+# Ended by a signal while recording (SIGTERM here: a shell starts background jobs with Control-C's
+# SIGINT ignored; both take the same path): the program ends as it always did, the file ends
+# properly and replays its frames
 "$zandor" --record interrupted.rec observer.rb > interrupted.out 2> interrupted.err &
 pid=$!
 wait_for "grep -q '^obs 10 ' interrupted.out" 30
-kill -INT "$pid"
+kill -TERM "$pid"
 finished "$pid" 30
-check "Control-C: the recording ends as the signal ends it" 130 "$status"
-check "Control-C: the file ends with its end line" '{"end":' "$(tail -1 interrupted.rec)"
+check "a signal: the recording ends as the signal ends it" 143 "$status"
+check "a signal: the file ends with its end line" '{"end":' "$(tail -1 interrupted.rec)"
 "$zandor" --replay interrupted.rec observer.rb > out 2> err; status=$?
-check "Control-C: the recording replays, status 0" 0 "$status"
-check "Control-C: its first frames as recorded" "" \
+check "a signal: the recording replays, status 0" 0 "$status"
+check "a signal: its first frames as recorded" "" \
   "$(diff <(grep '^obs [0-9] ' interrupted.out) <(grep '^obs [0-9] ' out))"
 
 #----------------------------------------------------------------------------------------------
