@@ -5,6 +5,8 @@
 //   zandor --watch SCRIPT|FOLDER           reloads a saved file it required into the running game
 //   zandor --watch=restart SCRIPT|FOLDER   runs it again whenever a file it loaded is saved
 //   zandor --console SCRIPT|FOLDER         runs Ruby lines from standard input in the running game
+//   zandor --record FILE SCRIPT|FOLDER     notes what it observes from outside in FILE
+//   zandor --replay FILE SCRIPT|FOLDER     runs it on FILE's observations instead
 //   zandor pack FOLDER -o NAME             writes NAME, the game in FOLDER as one executable
 //   zandor pack --web FOLDER -o DIR        writes DIR, the game in FOLDER as a web page
 // A packed game (an executable written by pack) runs its own game whatever its arguments.
@@ -14,6 +16,7 @@
 
 #include "host/console/console.h"
 #include "host/console/console_overlay.h"
+#include "host/record/recording_run.h"
 #include "host/pack/pack.h"
 #include "host/pack/pack_web.h"
 #include "host/pack/packed_game.h"
@@ -67,17 +70,22 @@ main(int argc, char **argv)
     return 1;
   }
   set_screenshot_after(line.screenshot_after);
+  set_screenshot_after_frames(line.screenshot_after_frames);
   if (line.console) start_console_input();
   enable_console_overlay(line.watch);      // F1, in developer mode
   update_frame_hook();
   if (line.watch) return watch_program(program, !line.watch_restart);
+  if (!start_recording_or_replay(line, program)) return 1;
 
   mrb_state *mrb = open_program(program);
   if (mrb == nullptr) return 1;
-  if (!run_program(program, mrb) && mrb->exc == nullptr) {
+  if (!observe_interpreter(mrb) || (!run_program(program, mrb) && mrb->exc == nullptr)) {
     // A file could not be read (already said), perhaps after another opened a window
     PrepareForExit();
+    finish_recording();
     return 1;
   }
-  return finish_script(mrb);
+  int status = finish_script(mrb);
+  finish_recording();
+  return status;
 }

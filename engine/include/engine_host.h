@@ -80,6 +80,29 @@ unsigned char *LoadArchiveFileData(const char *fileName, size_t *size);
 // free()), or NULL when the archive holds no such folder.
 char *LoadArchiveFolderNames(const char *folderName, size_t *length);
 
+// Record and replay. A recording notes, frame by frame, everything the program observes from
+// outside (input events, the clocks, the audio device's progress, the clipboard, gamepads,
+// seeds) in the file at `path` (docs/recording.md); a replay answers those observations from
+// the file instead and holds real input back. Both start before the program runs. Each answers
+// NULL, or why it cannot start (the message names the file and, for a damaged recording, the
+// frame). `programHash` identifies the main script's source; a replay refuses a recording of
+// another program unless `anyProgram`. `seed` is the host's interpreter seed: stored in the
+// recording, and handed back by the replay. When the recorded frames are all played the program
+// is asked to end, or with `thenLive` goes on with live input.
+const char *StartRecording(const char *path, const char *zandorVersion, const char *program,
+                           const char *programHash, unsigned long long seed);
+const char *StartReplay(const char *path, const char *programHash, bool anyProgram, bool thenLive,
+                        unsigned long long *seed);
+// Writes the last record (what the program observed after its last frame) and the end of the
+// recording, and closes its file; nothing without a recording, or the second time. With
+// `programRunning` (from another thread: a signal's) the frame in progress is left out, and
+// only whole lines are ever written.
+void FinishRecording(bool programRunning);
+// Values the host's interpreter takes from the system: a seed, the wall clock in microseconds
+// since 1970. The live value is answered, noted while recording, replaced while replaying.
+unsigned long long ObserveHostSeed(unsigned long long live);
+long long ObserveWallClock(long long liveMicroseconds);
+
 #ifdef __cplusplus
 }
 #endif

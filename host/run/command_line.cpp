@@ -3,6 +3,7 @@
 
 #include "host/run/command_line.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 namespace {
 
 enum class OptionId { CODE, REQUIRE, WATCH, WATCH_RESTART, SCREENSHOT_AFTER, HELP, VERSION, CONSOLE,
+                      SCREENSHOT_AFTER_FRAMES, RECORD, REPLAY, REPLAY_THEN_LIVE, REPLAY_ANYWAY,
                       PACK, PACK_OUTPUT, PACK_WEB, PACK_FOLLOW_LINKS };
 
 // Which command line an option belongs to: a run's, or a sub-command's (written without dashes,
@@ -50,6 +52,24 @@ static const Option OPTIONS[] = {
     "screenshot.png in the working directory at the\n"
     "end of a frame; window_should_close? then\n"
     "answers true" },
+  { OptionId::SCREENSHOT_AFTER_FRAMES, nullptr, "--screenshot-after-frames", "N",
+    "at the end of the Nth frame, write\n"
+    "screenshot.png in the working directory;\n"
+    "window_should_close? then answers true" },
+  { OptionId::RECORD, nullptr, "--record", "FILE",
+    "write to FILE, frame by frame, everything the\n"
+    "program observes from outside (input, clocks,\n"
+    "audio progress, clipboard, random seeds)" },
+  { OptionId::REPLAY, nullptr, "--replay", "FILE",
+    "run the program on the observations recorded\n"
+    "in FILE instead of live ones (real input is\n"
+    "ignored); the run ends with the recording" },
+  { OptionId::REPLAY_THEN_LIVE, nullptr, "--replay-then-live", nullptr,
+    "with --replay: go on with live input once\n"
+    "the recording is played" },
+  { OptionId::REPLAY_ANYWAY, nullptr, "--replay-anyway", nullptr,
+    "with --replay: replay a recording made from\n"
+    "another program (or another version of it)" },
   { OptionId::HELP, "-h", "--help", nullptr, "print this help and exit" },
   { OptionId::VERSION, nullptr, "--version", nullptr, "print the version and exit" },
   { OptionId::CONSOLE, nullptr, "--console", nullptr,
@@ -81,6 +101,30 @@ find_option(Command command, const char *arg, size_t length)
     }
   }
   return nullptr;
+}
+
+// A number of frames: a whole decimal number, at least 1.
+static bool
+parse_frames(const char *text, long &frames)
+{
+  char *end = nullptr;
+  errno = 0;
+  frames = strtol(text, &end, 10);
+  return end != text && *end == '\0' && errno == 0 && frames >= 1;
+}
+
+// Options that make sense only together, or not at all together.
+static bool
+check_combinations(const CommandLine &line, std::string &mistake)
+{
+  if (!line.record.empty() && !line.replay.empty()) {
+    mistake = "--record and --replay cannot be used together";
+  } else if ((line.replay_then_live || line.replay_anyway) && line.replay.empty()) {
+    mistake = std::string(line.replay_then_live ? "--replay-then-live" : "--replay-anyway") + " needs --replay FILE";
+  } else if (line.watch && (!line.record.empty() || !line.replay.empty())) {
+    mistake = "--watch cannot be used with --record or --replay";
+  }
+  return mistake.empty();
 }
 
 // A number of seconds: a whole decimal number, finite and not negative.
@@ -183,7 +227,7 @@ parse_command_line(int argc, char **argv, CommandLine &line, PackLine &pack, std
       line.has_code = true;
       line.code = value;
       line.first_arg = next;
-      return CommandLineResult::RUN;
+      return check_combinations(line, mistake) ? CommandLineResult::RUN : CommandLineResult::MISTAKE;
     case OptionId::REQUIRE:
       line.required.push_back(value);
       break;
@@ -202,6 +246,24 @@ parse_command_line(int argc, char **argv, CommandLine &line, PackLine &pack, std
         mistake = name + " needs a number of seconds, not '" + value + "'";
         return CommandLineResult::MISTAKE;
       }
+      break;
+    case OptionId::SCREENSHOT_AFTER_FRAMES:
+      if (!parse_frames(value, line.screenshot_after_frames)) {
+        mistake = name + " needs a number of frames (1 or more), not '" + value + "'";
+        return CommandLineResult::MISTAKE;
+      }
+      break;
+    case OptionId::RECORD:
+      line.record = value;
+      break;
+    case OptionId::REPLAY:
+      line.replay = value;
+      break;
+    case OptionId::REPLAY_THEN_LIVE:
+      line.replay_then_live = true;
+      break;
+    case OptionId::REPLAY_ANYWAY:
+      line.replay_anyway = true;
       break;
     case OptionId::HELP:
       return CommandLineResult::HELP;
@@ -225,7 +287,7 @@ parse_command_line(int argc, char **argv, CommandLine &line, PackLine &pack, std
   }
   line.target = argv[next];
   line.first_arg = next + 1;
-  return CommandLineResult::RUN;
+  return check_combinations(line, mistake) ? CommandLineResult::RUN : CommandLineResult::MISTAKE;
 }
 
 // Each option of `command` with its meaning, the sub-command rows left out.

@@ -15,6 +15,11 @@ struct CommandLine {
   bool watch_restart = false;          // --watch=restart: every save starts a new run
   double screenshot_after = -1.0;      // seconds; negative: no screenshot
   bool console = false;                // --console: Ruby lines from standard input
+  long screenshot_after_frames = 0;    // frames; 0: no screenshot
+  std::string record;                  // --record FILE
+  std::string replay;                  // --replay FILE
+  bool replay_then_live = false;
+  bool replay_anyway = false;
 };
 
 // zandor pack [--web] FOLDER -o NAME [--follow-links]

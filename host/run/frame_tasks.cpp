@@ -20,6 +20,8 @@ namespace {
 
 struct FrameTasks {
   double screenshot_after = -1.0;
+  long screenshot_after_frames = 0;
+  long frames = 0;                         // frames ended since the run began
   bool screenshot_taken = false;
   bool (*changed)(void *data) = nullptr;
   void *changed_data = nullptr;
@@ -47,7 +49,9 @@ frame_overlay(void)
 static void
 screenshot_timer(double now)
 {
-  if (tasks.screenshot_after < 0.0 || tasks.screenshot_taken || now < tasks.screenshot_after) return;
+  bool due = (tasks.screenshot_after >= 0.0 && now >= tasks.screenshot_after)
+          || (tasks.screenshot_after_frames > 0 && tasks.frames >= tasks.screenshot_after_frames);
+  if (!due || tasks.screenshot_taken) return;
   tasks.screenshot_taken = true;
   TakeScreenshot("screenshot.png");
   SetScriptEndRequested(true);
@@ -82,12 +86,16 @@ console(void)
 }
 
 // The hook: its clients in this order, so that a shot holds the frame as the window shows it,
-// before a save ends the run.
+// before a save ends the run. The clock is read only for the clients that need it: a read is an
+// observation a recording notes, and a replay with other options than its recording's must read
+// it as often.
 static void
 end_of_frame(void *)
 {
-  double now = GetTime();
+  bool timed = tasks.screenshot_after >= 0.0 || tasks.changed;
+  double now = timed ? GetTime() : 0.0;
   tasks.drawn = true;
+  tasks.frames++;
   frame_overlay();
   screenshot_timer(now);
   watch_loop(now);
@@ -98,8 +106,8 @@ end_of_frame(void *)
 static void
 update_hook(void)
 {
-  bool needed = tasks.screenshot_after >= 0.0 || tasks.changed || tasks.overlay ||
-                console_input_started() || console_overlay_enabled();
+  bool needed = tasks.screenshot_after >= 0.0 || tasks.screenshot_after_frames > 0 || tasks.changed ||
+                tasks.overlay || console_input_started() || console_overlay_enabled();
   SetFrameEndHook(needed ? end_of_frame : nullptr, nullptr);
 }
 
@@ -119,6 +127,14 @@ void
 set_screenshot_after(double seconds)
 {
   tasks.screenshot_after = seconds;
+  tasks.screenshot_taken = false;
+  update_hook();
+}
+
+void
+set_screenshot_after_frames(long frames)
+{
+  tasks.screenshot_after_frames = frames;
   tasks.screenshot_taken = false;
   update_hook();
 }
@@ -168,6 +184,7 @@ begin_run(void)
 {
   tasks.reload = false;
   tasks.drawn = false;
+  tasks.frames = 0;
 }
 
 bool

@@ -1,6 +1,6 @@
 // What zandor does at the end of every frame a script draws (before the frame is shown):
-// the --screenshot-after shot, under --watch the error overlay and the check for saved script
-// files, and the console.
+// the --screenshot-after and --screenshot-after-frames shots, under --watch the error overlay and
+// the check for saved script files, and the console.
 #pragma once
 
 #include <mruby.h>
@@ -9,6 +9,9 @@
 // directory, once, and makes window_should_close? answer true so the script's loop ends and its
 // teardown runs. Negative: no shot.
 void set_screenshot_after(double seconds);
+// The same at the end of the Nth frame the run draws (a replay's frames are the recording's,
+// so the shot is of the same frame each time). 0: no shot.
+void set_screenshot_after_frames(long frames);
 
 // Asks `changed` about four times a second, at the end of a frame; once it answers true, the
 // script's loop is asked to end and reload_requested() answers true until the next run begins.

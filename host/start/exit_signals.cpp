@@ -6,6 +6,13 @@
 #include <pthread.h>
 
 static sigset_t exit_signals;
+static void (*volatile signal_action)(void) = nullptr;
+
+void
+on_exit_signal(void (*action)(void))
+{
+  signal_action = action;
+}
 
 // The waiting thread: on a signal, takes standard output's lock (so no other thread writes
 // half a line meanwhile), writes out both streams, and lets the signal end the process as it
@@ -16,6 +23,7 @@ wait_for_exit_signal(void *)
 {
   int signal_number = 0;
   if (sigwait(&exit_signals, &signal_number) != 0) return nullptr;
+  if (signal_action) signal_action();
   flockfile(stdout);
   fflush(stdout);
   fflush(stderr);

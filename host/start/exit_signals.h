@@ -7,3 +7,7 @@
 // thread and taken by one that waits for them. Signals the caller ignores stay ignored, and
 // child processes start with the signals as the caller left them.
 void flush_output_on_exit_signals(void);
+
+// One action to take on such a signal before the output is written out (zandor --record ends
+// its file). It runs on the signal's thread while the program goes on: it must be safe there.
+void on_exit_signal(void (*action)(void));

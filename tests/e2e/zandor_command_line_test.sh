@@ -54,6 +54,14 @@ done <<'TABLE'
 2;err;zandor: --screenshot-after needs a number of seconds, not 'soon';--screenshot-after soon script.rb
 2;err;zandor: --screenshot-after needs a number of seconds, not '-1';--screenshot-after=-1 script.rb
 2;err;zandor: --help takes no value;--help=yes
+2;err;zandor: --screenshot-after-frames needs a number of frames (1 or more), not '0';--screenshot-after-frames 0 script.rb
+2;err;zandor: --screenshot-after-frames needs a number of frames (1 or more), not 'x';--screenshot-after-frames=x script.rb
+2;err;zandor: --record needs FILE;--record
+2;err;zandor: --record and --replay cannot be used together;--record a.rec --replay b.rec script.rb
+2;err;zandor: --replay-then-live needs --replay FILE;--replay-then-live script.rb
+2;err;zandor: --replay-anyway needs --replay FILE;--replay-anyway -e 1
+2;err;zandor: --watch cannot be used with --record or --replay;--watch --record a.rec script.rb
+1;err;zandor: missing.rec: cannot be read: No such file or directory;--replay missing.rec script.rb
 0;out;script ARGV=["--help", "-x"];script.rb --help -x
 0;out;script ARGV=[];-- -dash.rb
 0;out;["--version"];-e p(ARGV) --version
@@ -71,7 +79,8 @@ TABLE
 # --help names every option
 run --help
 for option in '-e CODE' '-r FILE' '--screenshot-after SECONDS' '-h, --help' '--version' '--console' \
-              '-o NAME' '--web' '--follow-links'; do
+              '--screenshot-after-frames N' '--record FILE' '--replay FILE' '--replay-then-live' \
+              '--replay-anyway' '-o NAME' '--web' '--follow-links'; do
   check "--help lists $option" "  $option " "$out"
 done
 

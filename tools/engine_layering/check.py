@@ -4,15 +4,16 @@
 usage: check.py ENGINE_SRC_DIR
 
 An include of "folder/file.h" from another folder is an edge of the folder graph. The only
-edges allowed to close a cycle are the platform's event callbacks into core/ and input/.
+edges allowed to close a cycle are the platform's event callbacks into core/, input/ and replay/.
 Prints each cycle with the files that make it and exits 1, or exits 0 when there is none.
 """
 import os
 import re
 import sys
 
-# The platform delivers events by calling back into the folders that call it.
-ALLOWED_BACK_EDGES = {("platform", "core"), ("platform", "input")}
+# The platform delivers events by calling back into the folders that call it, and hands each
+# event to the observation point of a recording or a replay on the way.
+ALLOWED_BACK_EDGES = {("platform", "core"), ("platform", "input"), ("platform", "replay")}
 SKIPPED_FOLDERS = {"third_party"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 

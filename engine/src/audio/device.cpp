@@ -3,6 +3,7 @@
 // Only the audio subsystem is started and stopped here; video belongs to the platform layer.
 
 #include "audio/audio.h"
+#include "replay/observation.h"
 
 #include <SDL.h>
 
@@ -156,7 +157,7 @@ void CloseAudioDevice(void)
 // Check if the audio device is ready
 bool IsAudioDeviceReady(void)
 {
-    return AUDIO.ready;
+    return ObservedAudio(AUDIO.ready) != 0.0;
 }
 
 // Set the volume of everything the device plays; values outside [0, 1] are ignored

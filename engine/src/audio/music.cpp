@@ -3,6 +3,7 @@
 // The decoder is touched only on the script's thread; the halves change hands under AUDIO.lock.
 
 #include "audio/audio.h"
+#include "replay/observation.h"
 #include "audio/decoders/decoder.h"
 #include "core/files.h"
 
@@ -109,7 +110,7 @@ bool IsMusicPlaying(Music music)
 {
     std::lock_guard<std::mutex> hold(AUDIO.lock);
     AudioBuffer *buffer = FindMusic(music);
-    return buffer != nullptr && AudioBufferIsPlaying(*buffer);
+    return ObservedAudio(buffer != nullptr && AudioBufferIsPlaying(*buffer)) != 0.0;
 }
 
 // Stop a playing stream; the decoder goes back to the start in any case
@@ -223,12 +224,12 @@ float GetMusicTimePlayed(Music music)
 {
     std::lock_guard<std::mutex> hold(AUDIO.lock);
     AudioBuffer *buffer = FindMusic(music);
-    if (buffer == nullptr || buffer->sampleRate == 0) return 0.0f;
+    if (buffer == nullptr || buffer->sampleRate == 0) return (float)ObservedAudio(0.0);
     uint64_t frames = buffer->framesPlayed;
     const uint64_t pass = buffer->decoder->frameCount;
     // A looping XM repeats inside its player, with no restart: fold its position into one pass.
     // Other streams restart at the end; the silence that pads their last half is not counted.
     if (buffer->decoder->contextType == MUSIC_MODULE_XM && music.looping && pass > 0) frames %= pass;
     else if (frames > pass) frames = pass;
-    return (float)((double)frames / buffer->sampleRate);
+    return (float)ObservedAudio((float)((double)frames / buffer->sampleRate));
 }

@@ -3,6 +3,7 @@
 // 16 shared channels of PlaySoundMulti.
 
 #include "audio/audio.h"
+#include "replay/observation.h"
 #include "audio/decoders/decoder.h"
 #include "audio/wave.h"
 #include "core/files.h"
@@ -178,7 +179,7 @@ bool IsSoundPlaying(Sound sound)
 {
     std::lock_guard<std::mutex> hold(AUDIO.lock);
     AudioBuffer *buffer = FindSound(sound);
-    return buffer != nullptr && AudioBufferIsPlaying(*buffer);
+    return ObservedAudio(buffer != nullptr && AudioBufferIsPlaying(*buffer)) != 0.0;
 }
 
 // Set volume for a sound (1.0 is unchanged)
@@ -257,5 +258,5 @@ int GetSoundsPlaying(void)
     int count = 0;
     for (auto &channel : AUDIO.pool)
         if (AudioBufferIsPlaying(*channel)) count++;
-    return count;
+    return (int)ObservedAudio(count);
 }

@@ -1,6 +1,7 @@
 // Clipboard text.
 
 #include "platform/input_platform.h"
+#include "replay/observation.h"
 
 #include "engine.h"
 
@@ -18,5 +19,6 @@ void SetClipboardText(const char *text)
 // The string stays valid until the next call.
 const char *GetClipboardText(void)
 {
-    return PlatformGetClipboardText(clipboardText) ? clipboardText.c_str() : nullptr;
+    bool present = PlatformGetClipboardText(clipboardText);
+    return ObservedClipboard(clipboardText, present) ? clipboardText.c_str() : nullptr;
 }

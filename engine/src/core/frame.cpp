@@ -8,6 +8,7 @@
 #include "base/tracelog.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "replay/observation.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ void ClearBackground(Color color)
 void BeginDrawing(void)
 {
     if (!CoreRequireWindow(__func__)) return;
-    double current = PlatformGetTime();
+    double current = ObservedClock();
     CORE.update = current - CORE.previous;
     CORE.previous = current;
     RenderSetModelview(nullptr);
@@ -52,7 +53,7 @@ void EndDrawing(void)
     CoreFrameEnded();
     RenderPresent(PlatformSwapBuffers);
 
-    double current = PlatformGetTime();
+    double current = ObservedClock();
     double frameStart = CORE.previous - CORE.update;
     CORE.draw = current - CORE.previous;
     CORE.previous = current;
@@ -67,14 +68,17 @@ void EndDrawing(void)
         if (deadline < earliest) deadline = earliest;
         if (current < deadline) waitUntil = deadline;
     }
-    if (PlatformEndFrame(waitUntil)) {
-        current = PlatformGetTime();
+    // Observed, the clock is read whether or not the frame waited, so that a replay reads it
+    // as often as the recording did
+    if (PlatformEndFrame(ObservedDeadlineOnPlatform(waitUntil)) || Observing()) {
+        current = ObservedClock();
         CORE.frame += current - CORE.previous;
         CORE.previous = current;
     }
 
     CORE.resized = false;
     PlatformPollEvents();
+    ObservedPollEnded();
 }
 
 // Begin 2D mode with a custom camera; it replaces any camera already in use
@@ -174,5 +178,5 @@ float GetFrameTime(void)
 // Get elapsed time in seconds since InitWindow
 double GetTime(void)
 {
-    return PlatformGetTime();
+    return ObservedTime();
 }

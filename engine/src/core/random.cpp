@@ -1,7 +1,8 @@
 // Random integers for games: one generator, seeded from the clock and the system once, at the
-// first call.
+// first call (the seed is an observation: a replay takes the recorded one).
 
 #include "engine.h"
+#include "replay/observation.h"
 
 #include <chrono>
 #include <random>
@@ -11,9 +12,9 @@ static std::mt19937_64 &Generator()
 {
     static std::mt19937_64 generator([] {
         std::random_device device;
-        std::seed_seq seed{ (unsigned long long)device(),
-                            (unsigned long long)std::chrono::steady_clock::now().time_since_epoch().count() };
-        return std::mt19937_64(seed);
+        uint64_t live = ((uint64_t)device() << 32 | device())
+                      ^ (uint64_t)std::chrono::steady_clock::now().time_since_epoch().count();
+        return std::mt19937_64(ObservedSeed(live));
     }());
     return generator;
 }

@@ -9,6 +9,7 @@
 #include "engine_host.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "replay/observation.h"
 #include "base/pixel_buffers.h"
 #include "base/pixel_format.h"
 
@@ -166,8 +167,8 @@ void InitWindow(int width, int height, const char *title)
     RenderMoveToContextThread(PlatformReleaseContext, PlatformMakeContextCurrent);
 
     // Timer: the first frame is measured from here
-    srand((unsigned int)time(nullptr));
-    CORE.previous = PlatformGetTime();
+    srand((unsigned int)ObservedSeed((uint64_t)time(nullptr)));
+    CORE.previous = ObservedClock();
     CORE.update = CORE.draw = CORE.frame = 0.0;
 
     CoreWindowChanged(WindowChange::OPENED);
@@ -180,7 +181,7 @@ bool WindowShouldClose(void)
 
     // A minimised window waits for events instead of running frames
     while ((CORE.flags & FLAG_WINDOW_MINIMIZED) && !(CORE.flags & FLAG_WINDOW_ALWAYS_RUN) && CORE.ready) {
-        PlatformWaitEvents();
+        ObservedWaitEvents();
         if (CORE.closeRequested) break;
     }
     bool requested = CORE.closeRequested;

@@ -4,6 +4,7 @@
 #include "input/gamepad.h"
 #include "core/core.h"
 #include "platform/input_platform.h"
+#include "replay/observation.h"
 
 #include "engine.h"
 
@@ -40,7 +41,7 @@ void GamepadPoll(void)
     PlatformUpdateGamepads();
     for (int g = 0; g < MAX_GAMEPADS; g++) {
         PlatformGamepadReading reading;
-        gamepad.ready[g] = PlatformReadGamepad(g, &reading);
+        gamepad.ready[g] = ObservedGamepad(g, &reading, PlatformReadGamepad(g, &reading));
         if (!gamepad.ready[g]) continue;
 
         gamepad.name[g] = reading.name ? reading.name : "";

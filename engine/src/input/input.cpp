@@ -15,6 +15,7 @@
 #include "engine_host.h"
 #include "numeric/saturate.h"
 #include "platform/platform.h"
+#include "replay/observation.h"
 
 #include <cstring>
 #include <string>
@@ -77,7 +78,7 @@ static bool ValidButton(int button) { return button >= 0 && button < MAX_MOUSE_B
 // The gesture detector's clock: milliseconds on the platform's clock (the frame's)
 static double NowMilliseconds(void)
 {
-    return PlatformGetTime()*1000.0;
+    return ObservedClock()*1000.0;
 }
 
 // A position in window pixels as a fraction of the screen, for the gesture detector

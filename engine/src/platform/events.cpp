@@ -4,6 +4,7 @@
 #include "platform/events.h"
 #include "core/core.h"
 #include "input/input.h"
+#include "replay/observation.h"
 
 // Feeds each code point of a UTF-8 text to the character queue; malformed bytes are skipped.
 static void DecodeTextInput(const char *text)
@@ -27,7 +28,13 @@ static void DecodeTextInput(const char *text)
     }
 }
 
+// Every event passes the observation point: noted while recording, held back while replaying
 void PlatformDispatchEvent(const PlatformEvent &event)
+{
+    if (ObservedEvent(event)) PlatformDeliverEvent(event);
+}
+
+void PlatformDeliverEvent(const PlatformEvent &event)
 {
     switch (event.type) {
         case PLATFORM_EVENT_CLOSE_REQUEST: CoreCloseRequestEvent(); break;

@@ -33,4 +33,7 @@ struct PlatformEvent {
     const char *text = nullptr; // borrowed: the receivers copy what they keep
 };
 
+// Hands a platform's event on (while a recording is made or replayed, through replay/).
 void PlatformDispatchEvent(const PlatformEvent &event);
+// Hands an event to the input and window state directly: the replay's recorded events.
+void PlatformDeliverEvent(const PlatformEvent &event);
