@@ -4,19 +4,15 @@
 
 #include "host/watch/error_overlay.h"
 #include "host/watch/error_screen_layout.h"
+#include "host/watch/error_style.h"
 
 #include "engine.h"
 #include "engine_host.h"
 
+using namespace error_style;
+
 static constexpr Color DIM = { 16, 6, 8, 190 };          // over the game: dark, the game still seen
-static constexpr Color HEADING = { 255, 110, 110, 255 };
-static constexpr Color TEXT = { 235, 235, 235, 255 };
-static constexpr Color SUGGESTION = { 255, 220, 90, 255 };
 static constexpr Color HELP = { 170, 170, 170, 255 };
-static constexpr int MARGIN = 20;
-static constexpr int SIZE = 20;           // twice the built-in font's base size: crisp
-static constexpr int SPACING = 4;
-static constexpr int LINE = SIZE + SPACING;
 static constexpr const char *HELP_TEXT = "The game goes on underneath. Save a fix to go on; the rest of the game is kept.";
 
 namespace {

@@ -1,20 +1,16 @@
 // The error screen's picture: see error_view.h.
 
 #include "host/watch/error_view.h"
+#include "host/watch/error_style.h"
 
 #include "engine.h"
 
 #include <algorithm>
 
+using namespace error_style;
+
 static constexpr Color BACKGROUND = { 40, 18, 22, 255 };
-static constexpr Color HEADING = { 255, 110, 110, 255 };
-static constexpr Color TEXT = { 235, 235, 235, 255 };
-static constexpr Color SUGGESTION = { 255, 220, 90, 255 };
 static constexpr Color HELP = { 150, 150, 150, 255 };
-static constexpr int MARGIN = 20;
-static constexpr int SIZE = 20;           // twice the built-in font's base size: crisp
-static constexpr int SPACING = 4;         // between two lines
-static constexpr int LINE = SIZE + SPACING;
 static constexpr int HELP_SIZE = SIZE;
 
 static int
