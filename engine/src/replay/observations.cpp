@@ -55,26 +55,28 @@ static double ReplayedClock(const std::vector<double> FrameRecord::*list, size_t
     return replayer.answeredTime ? replayer.lastTime : live;
 }
 
-double ObserveClock(double live)
+// One clock's read (the engine's stamps or the program's get_time, each its own list): noted,
+// answered from the recording, or carried on from the recorded time.
+static double ObserveClockRead(double live, std::vector<double> FrameRecord::*list,
+                               size_t ReplayCursor::*cursor, const char *kind)
 {
     switch (observationMode) {
-        case ObservationMode::RECORDING: recorder.frame.clock.push_back(live); return live;
-        case ObservationMode::REPLAYING: return ReplayedClock(&FrameRecord::clock, &ReplayCursor::clock, "the clock", live);
+        case ObservationMode::RECORDING: (recorder.frame.*list).push_back(live); return live;
+        case ObservationMode::REPLAYING: return ReplayedClock(list, cursor, kind, live);
         case ObservationMode::CONTINUING: return live + replayer.liveOffset;
         case ObservationMode::LIVE: break;
     }
     return live;
 }
 
+double ObserveClock(double live)
+{
+    return ObserveClockRead(live, &FrameRecord::clock, &ReplayCursor::clock, "the clock");
+}
+
 double ObserveTime(double live)
 {
-    switch (observationMode) {
-        case ObservationMode::RECORDING: recorder.frame.time.push_back(live); return live;
-        case ObservationMode::REPLAYING: return ReplayedClock(&FrameRecord::time, &ReplayCursor::time, "get_time", live);
-        case ObservationMode::CONTINUING: return live + replayer.liveOffset;
-        case ObservationMode::LIVE: break;
-    }
-    return live;
+    return ObserveClockRead(live, &FrameRecord::time, &ReplayCursor::time, "get_time");
 }
 
 // Replaying, the wait lasts what the recorded frame had left when its clock was last read
